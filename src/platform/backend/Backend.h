@@ -1,0 +1,45 @@
+#pragma once
+// What the main loop needs from the machine: a window (or none), input and
+// app events, drawing a frame, reading pixels. sdl/ drives a real window or
+// SDL's offscreen driver; headless/ draws nothing and runs at a fixed step.
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+
+namespace engine {
+
+class Scene;
+
+struct BackendOptions {
+    std::string title = "Hexpop";
+    int windowWidth = 450;  // portrait; the logical screen is 720 x 1280
+    int windowHeight = 800;
+    bool offscreen = false;  // SDL's offscreen video driver, no display needed
+    bool audio = true;       // open an audio device
+};
+
+// Something the platform tells the app between frames.
+struct AppEvent {
+    enum class Kind { Quit, Pause, Resume, FocusGained, FocusLost };
+    Kind kind;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool open(const BackendOptions& options) = 0;
+    virtual void close() {}
+    // Moves pending pointer and key events into `input` (logical pixels,
+    // origin bottom-left) and app events into `events`.
+    virtual void poll(Input& input, std::vector<AppEvent>& events) = 0;
+    virtual void draw(Scene& scene) = 0;
+    // Writes the last drawn frame as PNG; false (with a logged reason) if it cannot.
+    virtual bool screenshot(const std::string& pngPath) = 0;
+    // True when frames are paced by the display (vsync); false runs as fast
+    // as the CPU allows at a fixed 1/60 s step.
+    virtual bool paced() const = 0;
+    virtual std::string name() const = 0;
+};
+
+}  // namespace engine

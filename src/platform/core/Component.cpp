@@ -1,0 +1,45 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_ || !object_->activeInHierarchy() || destroyPending_) return;
+    if (enabled) {
+        if (!awoken_) { awoken_ = true; awake(); }
+        object_->scene().deliverEnable(*this);
+    } else {
+        object_->scene().deliverDisable(*this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy() && !destroyPending_;
+}
+
+void Component::receive(const std::string& message, MessageReceiver receiver) {
+    receivers_[message] = std::move(receiver);
+}
+
+bool Component::hasReceiver(const std::string& message) const { return receivers_.count(message) > 0; }
+
+void Component::startRoutine(const std::string& name, Routine routine) {
+    object_->scene().routines().start(*this, name, std::move(routine));
+}
+void Component::stopRoutine(const std::string& name) { object_->scene().routines().stop(*this, name); }
+void Component::stopAllRoutines() {
+    if (object_) object_->scene().routines().stopAll(*this);
+}
+bool Component::isRoutineRunning(const std::string& name) const {
+    return object_->scene().routines().isRunning(*this, name);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Behaviour attached to an object. The scene calls the lifecycle in this order:
+// awake (when made, or when first active), onEnable, start (before the first
+// update), update every frame while active and enabled, lateUpdate, onDisable,
+// onDestroy. onTriggerEnter, onApplicationPause and onApplicationFocus arrive
+// as the events happen.
+#include <any>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Ref.h"
+#include "platform/routine/Routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Collider;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool destroyPending() const { return destroyPending_; }
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider& other) {}
+    virtual void onApplicationPause(bool paused) {}
+    virtual void onApplicationFocus(bool focused) {}
+
+    // --- messages by name ---
+    using MessageReceiver = std::function<void(const std::any&)>;
+    void receive(const std::string& message, MessageReceiver receiver);
+    bool hasReceiver(const std::string& message) const;
+
+    // --- timed routines ---
+    // Starts a routine owned by this component. It runs at once up to its first
+    // wait, and ends when stopped, when it finishes, or when this component's
+    // object is destroyed or deactivated. Starting a name that already runs
+    // adds a second routine under that name; stopRoutine ends all of them.
+    void startRoutine(const std::string& name, Routine routine);
+    void startRoutine(Routine routine) { startRoutine(std::string(), std::move(routine)); }
+    void stopRoutine(const std::string& name);
+    void stopAllRoutines();
+    bool isRoutineRunning(const std::string& name) const;
+
+private:
+    friend class Object;
+    friend class Scene;
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // onEnable delivered, onDisable not yet
+    bool destroyPending_ = false;
+    std::unordered_map<std::string, MessageReceiver> receivers_;
+};
+
+}  // namespace engine

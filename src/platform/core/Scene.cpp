@@ -1,0 +1,209 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() { g_current = this; }
+
+Scene::~Scene() {
+    // Objects go first, with their onDisable/onDestroy, while systems still exist.
+    tearingDown_ = true;
+    for (auto& r : roots_) destroy(*r);
+    flushDestroyed();
+    roots_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::current() { return g_current; }
+
+Object& Scene::createObject(std::string name, Object* parent) {
+    auto obj = std::make_unique<Object>(*this, std::move(name));
+    Object& ref = *obj;
+    ref.parent_ = parent;
+    ref.activeInHierarchy_ = parent ? parent->activeInHierarchy() : true;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    return ref;
+}
+
+Object* Scene::find(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->name != first) continue;
+        if (slash == std::string::npos) return r.get();
+        if (Object* o = r->find(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+void Scene::destroy(Object& obj, float delay) {
+    if (delay > 0) {
+        delayed_.push_back({Ref<Object>(&obj), time_.time + delay});
+        return;
+    }
+    if (obj.destroyPending_) return;
+    pendingDestroy_.push_back(Ref<Object>(&obj));
+}
+
+void Scene::destroy(Component& c) {
+    if (c.destroyPending_) return;
+    pendingDestroyComponents_.push_back(Ref<Component>(&c));
+}
+
+void Scene::wake(Object& root) {
+    std::vector<Component*> woken;
+    auto collect = [&](auto& self, Object& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components_)
+            if (!c->awoken_) woken.push_back(c.get());
+        for (auto& ch : o.children_) self(self, *ch);
+    };
+    collect(collect, root);
+    for (Component* c : woken) { c->awoken_ = true; c->awake(); }
+    for (Component* c : woken)
+        if (c->enabled_ && c->object().activeInHierarchy() && !c->destroyPending_) deliverEnable(*c);
+}
+
+void Scene::deliverEnable(Component& c) {
+    if (c.enableNotified_) return;
+    c.enableNotified_ = true;
+    c.onEnable();
+    if (!c.started_) queueStart(c);
+}
+
+void Scene::deliverDisable(Component& c) {
+    if (!c.enableNotified_) return;
+    c.enableNotified_ = false;
+    c.onDisable();
+}
+
+void Scene::runStarts() {
+    if (pendingStart_.empty()) return;
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->started_ || c->destroyPending_) continue;
+        if (!c->isActiveAndEnabled()) continue;  // started when enabled again
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Scene::tick(double realSeconds) {
+    time_.advance(realSeconds);
+
+    runStarts();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+    routines_.step();
+    for (SceneSystem* s : systemOrder_) s->step();
+    const size_t m = components_.size();
+    for (size_t i = 0; i < m; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    }
+
+    for (size_t i = 0; i < delayed_.size();) {
+        if (!delayed_[i].obj) {
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+        } else if (time_.time >= delayed_[i].at) {
+            destroy(*delayed_[i].obj);
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    flushDestroyed();
+}
+
+void Scene::tearDown(Object& obj) {
+    obj.destroyPending_ = true;
+    for (auto& c : obj.components_) {
+        if (c->destroyPending_) continue;
+        c->destroyPending_ = true;
+        deliverDisable(*c);
+        c->stopAllRoutines();
+        if (c->awoken_) c->onDestroy();
+    }
+    for (size_t i = 0; i < obj.children_.size(); ++i) tearDown(*obj.children_[i]);
+}
+
+void Scene::flushDestroyed() {
+    // onDestroy may destroy more; keep going until nothing is left.
+    while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        auto comps = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+
+        std::vector<Object*> doomed;
+        for (auto& ref : objects)
+            if (Object* o = ref.get(); o && !o->destroyPending_) { tearDown(*o); doomed.push_back(o); }
+        std::vector<Component*> doomedComps;
+        for (auto& ref : comps) {
+            Component* c = ref.get();
+            if (!c || c->destroyPending_) continue;
+            c->destroyPending_ = true;
+            deliverDisable(*c);
+            c->stopAllRoutines();
+            if (c->awoken_) c->onDestroy();
+            doomedComps.push_back(c);
+        }
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [](Component* c) { return c->destroyPending_; }),
+                          components_.end());
+        for (Component* c : doomedComps) {
+            auto& list = c->object_->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
+        }
+        // A doomed object may sit under another doomed one: delete top-most only.
+        for (Object* o : doomed) {
+            bool underDoomedParent = false;
+            for (Object* p = o->parent(); p; p = p->parent())
+                if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) { underDoomedParent = true; break; }
+            if (!underDoomedParent) o->detachFromParent();
+        }
+    }
+}
+
+void Scene::broadcastApplicationPause(bool paused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->onApplicationPause(paused);
+}
+
+void Scene::broadcastApplicationFocus(bool focused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->onApplicationFocus(focused);
+}
+
+void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
+    SceneSystem* raw = system.get();
+    systems_.emplace(type, std::move(system));
+    systemOrder_.push_back(raw);
+    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                     [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });
+}
+
+size_t Scene::objectCount() const {
+    size_t n = 0;
+    auto count = [&](auto& self, const Object& o) -> void {
+        ++n;
+        for (auto& c : o.children()) self(self, *c);
+    };
+    for (auto& r : roots_) count(count, *r);
+    return n;
+}
+
+}  // namespace engine

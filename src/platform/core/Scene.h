@@ -1,0 +1,125 @@
+#pragma once
+// The scene: owns every object, runs the frame, defers destruction to the end
+// of the frame, and hosts the per-scene systems (tweens, physics, ...).
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/routine/RoutineScheduler.h"
+
+namespace engine {
+
+// A service of the scene that runs once a frame after the components' update
+// and the routines, in ascending `order` (tweens, then physics, ...).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual int order() const { return 0; }
+    virtual void step() {}
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene most recently made that still lives (one runs at a time).
+    static Scene* current();
+
+    Object& createObject(std::string name, Object* parent = nullptr);
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    // Walks names from a root object: "SUIManager/UIRoot/MainRoot". Finds
+    // inactive objects too; nullptr when a name is missing.
+    Object* find(const std::string& path) const;
+
+    // Destroys the object (and its children) at the end of this frame, or
+    // `delay` seconds of game time from now. Handles stay true until then.
+    void destroy(Object& obj, float delay = 0);
+    void destroy(Component& component);
+
+    // Wakes a tree built with awakeNow = false (templates): awake for every
+    // component under an active root first, then onEnable.
+    void wake(Object& root);
+
+    // One frame: time, start, update, routines, systems, lateUpdate, destruction.
+    void tick(double realSeconds);
+    // Runs the end-of-frame destruction now (tests; tick does it itself).
+    void flushDestroyed();
+
+    void broadcastApplicationPause(bool paused);
+    void broadcastApplicationFocus(bool focused);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return Random::global(); }
+    RoutineScheduler& routines() { return routines_; }
+
+    // The scene's system of type T, made on first use as T(scene).
+    template <class T>
+    T& system() {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        addSystem(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    size_t objectCount() const;
+    size_t componentCount() const { return components_.size(); }
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Transform;
+
+    void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    void registerComponent(Component& c) { components_.push_back(&c); }
+    void queueStart(Component& c) { pendingStart_.push_back(Ref<Component>(&c)); }
+    void runStarts();
+    void tearDown(Object& obj);
+    void deliverEnable(Component& c);
+    void deliverDisable(Component& c);
+
+    Time time_;
+    Input input_;
+    RoutineScheduler routines_{time_};
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Component*> components_;  // in creation order; compacted at flush
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    struct Delayed { Ref<Object> obj; double at; };
+    std::vector<Delayed> delayed_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    bool tearingDown_ = false;
+};
+
+// Shorthands for game code.
+inline void destroy(Object* obj, float delay = 0) {
+    if (obj) obj->scene().destroy(*obj, delay);
+}
+template <class T>
+inline void destroy(const Ref<T>& ref, float delay = 0) {
+    if (ref) destroy(&ref->object(), delay);
+}
+inline void destroy(const Ref<Object>& ref, float delay = 0) {
+    if (ref) ref->scene().destroy(*ref.get(), delay);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Position, rotation about z and scale of an object relative to its parent.
+// The world is 2D in the z = 0 plane; z orders drawing only.
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+
+    Object& object() const { return *owner_; }
+    Transform* parent() const;
+    int childCount() const;
+    Transform& child(int index) const;
+    // Finds a descendant by a path of names separated by '/'.
+    Transform* find(const std::string& path) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotationZ() const { return localRotationZ_; }  // degrees
+    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;  // world
+    void setPosition(Vec3 world);
+    float rotationZ() const;  // world, degrees
+    void setRotationZ(float degrees);
+    Vec3 lossyScale() const;
+
+    // Maps a point between this transform's local space and the world.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling();
+
+private:
+    Object* owner_;
+    Vec3 localPosition_{};
+    float localRotationZ_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "platform/routine/Routine.h"
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::error(std::string("a timed routine ended with an error: ") + e.what());
+    } catch (...) {
+        Log::error("a timed routine ended with an unknown error");
+    }
+}
+
+static RoutineAwaiter make(RoutineWait::Kind kind, double amount) {
+    RoutineAwaiter a;
+    a.wait.kind = kind;
+    a.wait.amount = amount;
+    return a;
+}
+
+RoutineAwaiter wait(double seconds) { return make(RoutineWait::Kind::Seconds, seconds); }
+RoutineAwaiter waitRealtime(double seconds) { return make(RoutineWait::Kind::RealSeconds, seconds); }
+RoutineAwaiter nextFrame() { return make(RoutineWait::Kind::NextFrame, 0); }
+RoutineAwaiter waitUntil(std::function<bool()> predicate) {
+    RoutineAwaiter a = make(RoutineWait::Kind::Until, 0);
+    a.wait.predicate = std::move(predicate);
+    return a;
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+using namespace engine;
+
+namespace {
+// Records every lifecycle call it gets, prefixed with its label.
+struct Recorder : Component {
+    std::vector<std::string>* log;
+    std::string label;
+    Recorder(std::vector<std::string>* l, std::string n) : log(l), label(std::move(n)) {}
+    void awake() override { log->push_back(label + ".awake"); }
+    void onEnable() override { log->push_back(label + ".onEnable"); }
+    void start() override { log->push_back(label + ".start"); }
+    void update() override { log->push_back(label + ".update"); }
+    void onDisable() override { log->push_back(label + ".onDisable"); }
+    void onDestroy() override { log->push_back(label + ".onDestroy"); }
+    void onApplicationPause(bool p) override { log->push_back(label + (p ? ".pause" : ".resume")); }
+};
+constexpr double kStep = 1.0 / 60;
+}  // namespace
+
+TEST(Scene, LifecycleRunsInOrderAcrossFrames) {
+    Scene scene;
+    std::vector<std::string> log;
+    Object& obj = scene.createObject("A");
+    obj.addComponent<Recorder>(&log, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.onEnable"}));
+    scene.tick(kStep);
+    scene.tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.onEnable", "a.start", "a.update", "a.update"}));
+    log.clear();
+    obj.setActive(false);
+    scene.tick(kStep);
+    obj.setActive(true);
+    scene.tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.onDisable", "a.onEnable", "a.update"}));
+}
+
+TEST(Scene, InactiveObjectWakesOnFirstActivation) {
+    Scene scene;
+    std::vector<std::string> log;
+    Object& parent = scene.createObject("P");
+    parent.setActive(false);
+    Object& child = scene.createObject("C", &parent);
+    child.addComponent<Recorder>(&log, "c");
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.onEnable"}));
+}
+
+TEST(Scene, DestructionIsDeferredToTheEndOfTheFrame) {
+    Scene scene;
+    std::vector<std::string> log;
+    Object& obj = scene.createObject("A");
+    Object& child = scene.createObject("B", &obj);
+    Ref<Recorder> rec = &child.addComponent<Recorder>(&log, "b");
+    Ref<Object> handle = &obj;
+    scene.destroy(obj);
+    EXPECT_TRUE(handle) << "handles stay true until the end of the frame";
+    EXPECT_TRUE(rec);
+    scene.tick(kStep);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(rec);
+    EXPECT_EQ(scene.find("A"), nullptr);
+    EXPECT_EQ(log.back(), "b.onDestroy");
+    EXPECT_EQ(log[log.size() - 2], "b.onDisable");
+}
+
+TEST(Scene, DelayedDestroyWaitsForGameTime) {
+    Scene scene;
+    Ref<Object> handle = &scene.createObject("A");
+    scene.destroy(*handle, 0.5f);
+    for (int i = 0; i < 29; ++i) scene.tick(kStep);
+    EXPECT_TRUE(handle);
+    scene.tick(kStep);
+    scene.tick(kStep);
+    EXPECT_FALSE(handle);
+}
+
+TEST(Scene, FindByPathWalksNamesFromARoot) {
+    Scene scene;
+    Object& root = scene.createObject("SUIManager");
+    Object& ui = scene.createObject("UIRoot", &root);
+    Object& main = scene.createObject("MainRoot", &ui);
+    main.setActive(false);
+    EXPECT_EQ(scene.find("SUIManager/UIRoot/MainRoot"), &main);
+    EXPECT_EQ(root.find("UIRoot/MainRoot"), &main);
+    EXPECT_EQ(scene.find("SUIManager/Nope"), nullptr);
+    EXPECT_EQ(main.path(), "SUIManager/UIRoot/MainRoot");
+}
+
+TEST(Scene, WorldPositionFollowsParentsAndSurvivesReparenting) {
+    Scene scene;
+    Object& a = scene.createObject("A");
+    a.transform().setLocalPosition({1, 2, 0});
+    a.transform().setLocalScale({2, 2, 1});
+    Object& b = scene.createObject("B", &a);
+    b.transform().setLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(b.transform().position().x, 3);
+    a.transform().setLocalRotationZ(90);
+    EXPECT_NEAR(b.transform().position().x, 1, 1e-5);
+    EXPECT_NEAR(b.transform().position().y, 4, 1e-5);
+    Vec3 before = b.transform().position();
+    b.transform().setParent(nullptr);
+    EXPECT_NEAR(b.transform().position().x, before.x, 1e-5);
+    EXPECT_NEAR(b.transform().position().y, before.y, 1e-5);
+    EXPECT_EQ(b.transform().siblingIndex(), 1);
+}
+
+TEST(Scene, MessagesReachRegisteredReceivers) {
+    Scene scene;
+    struct Receiver : Component {
+        int got = 0;
+        void awake() override { receive("Init", [this](const std::any& a) { got = std::any_cast<int>(a); }); }
+    };
+    Object& o = scene.createObject("A");
+    auto& r = o.addComponent<Receiver>();
+    EXPECT_TRUE(o.sendMessage("Init", 7));
+    EXPECT_EQ(r.got, 7);
+    EXPECT_FALSE(o.sendMessage("Other"));
+}
+
+TEST(Scene, PauseReachesActiveComponents) {
+    Scene scene;
+    std::vector<std::string> log;
+    scene.createObject("A").addComponent<Recorder>(&log, "a");
+    Object& b = scene.createObject("B");
+    b.addComponent<Recorder>(&log, "b");
+    b.setActive(false);
+    log.clear();
+    scene.broadcastApplicationPause(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.pause"}));
+}
+
+TEST(Time, DeltaIsClampedAndScaled) {
+    Time t;
+    t.timeScale = 0.5f;
+    t.advance(0.5);
+    EXPECT_FLOAT_EQ(t.unscaledDeltaTime, 0.1f);
+    EXPECT_FLOAT_EQ(t.deltaTime, 0.05f);
+    EXPECT_DOUBLE_EQ(t.realtimeSinceStartup, 0.5);
+}

@@ -1,0 +1,24 @@
+// spritegen — writes the sprite families that follow a pattern (colour balls, aim dots, banknote
+// marks, buttons, dice, gems, backgrounds) into the sprite folder. The one-of-a-kind sprites
+// there are drawn by hand and left alone. The output is committed; the game never runs this.
+//
+//   spritegen [SPRITE_DIR]      (default: assets/sprites)
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "Balls.h"
+
+int main(int argc, char** argv) {
+    std::filesystem::path dir = argc > 1 ? argv[1] : "assets/sprites";
+    try {
+        std::filesystem::create_directories(dir);
+        spritegen::writeColourBalls(dir);
+        spritegen::writeAimDots(dir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "spritegen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
