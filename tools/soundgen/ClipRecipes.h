@@ -31,6 +31,7 @@ Buffer oneOpen();
 Buffer penqian();
 Buffer reelStop();
 Buffer specialBubble();
+Buffer sparkle();
 
 // Jingles: melodic rewards and verdicts.
 Buffer rainbow();
@@ -39,7 +40,6 @@ Buffer defeat();
 Buffer star1();
 Buffer star2();
 Buffer star3();
-Buffer sparkle();
 Buffer boxReward();
 Buffer levelNew();
 Buffer praise0();

@@ -7,9 +7,6 @@ namespace soundgen {
 
 namespace {
 
-// A 2 ms fade-in keeps every strike free of a click at its first sample.
-float onset(double t) { return static_cast<float>(std::min(1.0, t / 0.002)); }
-
 }  // namespace
 
 Buffer partials(double hz, double seconds, const std::vector<Partial>& set)
@@ -18,11 +15,14 @@ Buffer partials(double hz, double seconds, const std::vector<Partial>& set)
     for (const Partial& p : set) {
         if (hz * p.ratio < kSampleRate * 0.45) audible.push_back(p);
     }
-    return render(seconds, [&](double t) {
+    Buffer out = renderVoice(seconds, [&](double t) {
         double sum = 0.0;
         for (const Partial& p : audible) sum += p.gain * std::exp(-t / p.tau) * std::sin(2.0 * kPi * hz * p.ratio * t);
-        return static_cast<float>(sum) * onset(t);
+        return static_cast<float>(sum);
     });
+    // Damped at the end of the note, as a player's hand stops a ringing bar.
+    fadeOut(out, std::min(0.12, seconds * 0.3));
+    return out;
 }
 
 Buffer marimba(double hz, double seconds)
@@ -52,9 +52,9 @@ Buffer pluck(double hz, double seconds, double decay, double brightness)
 
 Buffer bell(double hz, double seconds, double ratio, double index, double tau)
 {
-    return render(seconds, [&](double t) {
+    return renderVoice(seconds, [&](double t) {
         const double modulation = index * std::exp(-t / (tau * 0.4)) * std::sin(2.0 * kPi * hz * ratio * t);
-        return static_cast<float>(std::sin(2.0 * kPi * hz * t + modulation) * std::exp(-t / tau)) * onset(t);
+        return static_cast<float>(std::sin(2.0 * kPi * hz * t + modulation) * std::exp(-t / tau));
     });
 }
 
@@ -68,16 +68,16 @@ Buffer coinDing(double hz, float gain)
     return out;
 }
 
-Buffer brass(double hz, double seconds, double brightness)
+Buffer brass(double hz, double seconds, double brightness, double vibrato)
 {
     Oscillator a(Wave::Saw), b(Wave::Saw, 0.3);
     Svf filter;
     const Adsr amp{0.03, 0.15, 0.75, 0.12};
-    const double held = std::max(0.05, seconds - 0.12);
-    return render(seconds + 0.05, [&, held](double t) {
+    const double held = std::max(0.05, seconds - amp.release);
+    return renderVoice(held + amp.release + 0.01, [&, held](double t) {
         // Vibrato eases in after the attack, as a player would.
-        const double vibrato = 1.0 + 0.006 * std::min(1.0, std::max(0.0, t - 0.18) / 0.2) * std::sin(2.0 * kPi * 5.2 * t);
-        const double f = hz * vibrato;
+        const double depth = vibrato * std::min(1.0, std::max(0.0, t - 0.18) / 0.2);
+        const double f = hz * (1.0 + depth * std::sin(2.0 * kPi * 5.2 * t));
         const double open = std::min(1.0, t / 0.05) * (0.55 + 0.45 * std::exp(-t / 0.2));
         filter.set(f * (1.5 + 6.0 * brightness * open), 0.9);
         const float source = 0.5f * (a.next(f) + b.next(f * 1.004));
@@ -96,8 +96,8 @@ Buffer vocal(double hz, double seconds)
     std::vector<Formant> formants{{850.0, 8.0, 1.0, {}}, {1250.0, 10.0, 0.55, {}}, {2900.0, 14.0, 0.3, {}}};
     for (Formant& f : formants) f.filter.set(f.hz, f.q);
     const Adsr amp{0.06, 0.1, 0.85, 0.18};
-    const double held = std::max(0.08, seconds - 0.18);
-    return render(seconds + 0.05, [&, held](double t) {
+    const double held = std::max(0.08, seconds - amp.release);
+    return renderVoice(held + amp.release + 0.01, [&, held](double t) {
         // A little scoop up into the note, then a singer's vibrato.
         const double scoop = 1.0 - 0.03 * std::exp(-t / 0.05);
         const double vibrato = 1.0 + 0.012 * std::min(1.0, t / 0.3) * std::sin(2.0 * kPi * 5.6 * t);
@@ -111,8 +111,8 @@ Buffer vocal(double hz, double seconds)
 Buffer chirp(Wave wave, double fromHz, double toHz, double sweepSeconds, double tau, double seconds)
 {
     Oscillator osc(wave);
-    return render(seconds, [&](double t) {
-        return osc.next(glide(fromHz, toHz, t, sweepSeconds)) * expDecay(t, tau) * onset(t);
+    return renderVoice(seconds, [&](double t) {
+        return osc.next(glide(fromHz, toHz, t, sweepSeconds)) * expDecay(t, tau);
     });
 }
 
@@ -121,20 +121,21 @@ Buffer noiseSweep(std::uint32_t seed, double seconds, double fromHz, double toHz
 {
     Noise noise(seed);
     Svf filter;
-    return render(seconds, [&](double t) {
+    return renderVoice(seconds, [&](double t) {
         filter.set(glide(fromHz, toHz, t, seconds), q);
         const double rise = attack > 0.0 ? std::min(1.0, t / attack) : 1.0;
-        const float band = filter.process(noise.white()).band;
-        return band * static_cast<float>(rise) * expDecay(t - attack, tau);
+        // Divided by q: the band's peak gain is q, and a narrow band should not get louder.
+        const float band = filter.process(noise.white()).band / static_cast<float>(q);
+        return band * static_cast<float>(rise) * expDecay(std::max(0.0, t - attack), tau);
     });
 }
 
 Buffer kick(float punch)
 {
     Oscillator body(Wave::Sine);
-    return render(0.35, [&](double t) {
+    return renderVoice(0.35, [&](double t) {
         const double f = 45.0 + 90.0 * std::exp(-t / 0.03);
-        return body.next(f) * expDecay(t, 0.12) * punch * onset(t);
+        return body.next(f) * expDecay(t, 0.12) * punch;
     });
 }
 
@@ -143,7 +144,7 @@ Buffer hat(std::uint32_t seed, double tau)
     Noise noise(seed);
     Svf filter;
     filter.set(8000.0, 0.8);
-    return render(tau * 6.0, [&](double t) { return filter.process(noise.white()).high * expDecay(t, tau); });
+    return renderVoice(tau * 6.0, [&](double t) { return filter.process(noise.white()).high * expDecay(t, tau); });
 }
 
 Buffer clap(std::uint32_t seed)
@@ -151,7 +152,7 @@ Buffer clap(std::uint32_t seed)
     Noise noise(seed);
     Svf filter;
     filter.set(1800.0, 1.2);
-    return render(0.25, [&](double t) {
+    return renderVoice(0.25, [&](double t) {
         // Three quick slaps smear into one clap.
         const double slaps = t < 0.02 ? 0.6 + 0.4 * std::cos(2.0 * kPi * t / 0.008) : 1.0;
         return filter.process(noise.white()).band * static_cast<float>(slaps) * expDecay(t, 0.06);

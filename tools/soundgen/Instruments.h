@@ -26,7 +26,8 @@ Buffer pluck(double hz, double seconds, double decay = 0.5, double brightness = 
 Buffer bell(double hz, double seconds, double ratio = 3.5, double index = 2.0, double tau = 0.5);
 // The little two-step ring of a coin.
 Buffer coinDing(double hz, float gain = 1.0f);
-Buffer brass(double hz, double seconds, double brightness = 1.0);
+// Two detuned saws through a lowpass that opens with the attack; `vibrato` is the depth (0.006 = 0.6 %).
+Buffer brass(double hz, double seconds, double brightness = 1.0, double vibrato = 0.006);
 // A sung "ah": a vibrato source through three formant filters of a high voice.
 Buffer vocal(double hz, double seconds);
 

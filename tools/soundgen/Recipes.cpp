@@ -60,7 +60,7 @@ Buffer finish(const Recipe& recipe)
 {
     Buffer clip = recipe.render();
     scaleToPeak(clip, recipe.peak);
-    if (!recipe.loops) trimTail(clip, 0.001f, 0.03);
+    if (!recipe.loops) trimTail(clip, 0.004f, 0.08);
     return clip;
 }
 

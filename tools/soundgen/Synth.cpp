@@ -174,6 +174,13 @@ Buffer render(double seconds, const std::function<float(double t)>& sample)
     return out;
 }
 
+Buffer renderVoice(double seconds, const std::function<float(double t)>& sample)
+{
+    Buffer out = render(seconds, [&](double t) { return sample(t) * static_cast<float>(std::min(1.0, t / 0.002)); });
+    fadeOut(out, 0.005);
+    return out;
+}
+
 Buffer silence(double seconds) { return Buffer(samplesFor(seconds), 0.0f); }
 
 void mixInto(Buffer& dst, const Buffer& src, double atSeconds, float gain)
@@ -225,15 +232,20 @@ void scaleToPeak(Buffer& buffer, float peak)
     for (float& sample : buffer) sample *= peak / current;
 }
 
+void fadeOut(Buffer& buffer, double seconds)
+{
+    const std::size_t fade = std::min(buffer.size(), samplesFor(seconds));
+    for (std::size_t i = 0; i < fade; ++i) {
+        buffer[buffer.size() - fade + i] *= static_cast<float>(fade - i) / static_cast<float>(fade);
+    }
+}
+
 void trimTail(Buffer& buffer, float threshold, double fadeSeconds)
 {
     std::size_t end = buffer.size();
     while (end > 0 && std::abs(buffer[end - 1]) < threshold) --end;
     buffer.resize(std::min(buffer.size(), end + samplesFor(0.02)));
-    const std::size_t fade = std::min(buffer.size(), samplesFor(fadeSeconds));
-    for (std::size_t i = 0; i < fade; ++i) {
-        buffer[buffer.size() - fade + i] *= static_cast<float>(fade - i) / static_cast<float>(fade);
-    }
+    fadeOut(buffer, fadeSeconds);
 }
 
 void foldIntoLoop(Buffer& buffer, double loopSeconds)

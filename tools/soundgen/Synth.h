@@ -105,6 +105,9 @@ private:
 
 // Renders `seconds` of sound by calling `sample(t)` for every sample time t.
 Buffer render(double seconds, const std::function<float(double t)>& sample);
+// Like render, with a 2 ms fade in and a 5 ms fade out: a note or gesture, however it is cut,
+// starts and ends without a click.
+Buffer renderVoice(double seconds, const std::function<float(double t)>& sample);
 Buffer silence(double seconds);
 // Adds `src` into `dst` starting at `atSeconds`, growing `dst` when needed.
 void mixInto(Buffer& dst, const Buffer& src, double atSeconds, float gain = 1.0f);
@@ -114,6 +117,7 @@ void addEcho(Buffer& buffer, double delaySeconds, float feedback, float wet);
 void softClip(Buffer& buffer, float drive);
 float peakOf(const Buffer& buffer);
 void scaleToPeak(Buffer& buffer, float peak);
+void fadeOut(Buffer& buffer, double seconds);
 // Cuts the silent tail (below `threshold`) and fades the last `fadeSeconds` out.
 void trimTail(Buffer& buffer, float threshold, double fadeSeconds);
 // Folds everything past `loopSeconds` back onto the start, so the loop seam is seamless.

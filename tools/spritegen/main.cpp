@@ -9,6 +9,11 @@
 #include <filesystem>
 
 #include "Balls.h"
+#include "Banknotes.h"
+#include "Buttons.h"
+#include "Dice.h"
+#include "Gems.h"
+#include "Backgrounds.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path dir = argc > 1 ? argv[1] : "assets/sprites";
@@ -16,6 +21,13 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         spritegen::writeColourBalls(dir);
         spritegen::writeAimDots(dir);
+        spritegen::writeBanknoteMarks(dir);
+        spritegen::writeDollarIcon(dir);
+        spritegen::writeButtons(dir);
+        spritegen::writeDice(dir);
+        spritegen::writeGems(dir);
+        spritegen::writeBoardBackground(dir);
+        spritegen::writeLoadingBackground(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;

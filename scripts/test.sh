@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the release build (with the level check, the
+# offscreen drawing tests and a short benchmark run) and the address +
+# undefined-behaviour sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== release build"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+echo "== benchmarks (short smoke run; see bench/README.md for real figures)"
+build/release/bench/hexpop_bench --benchmark_min_time=0.01 >/dev/null
+
+echo "== sanitizer build"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the hexpop binary (the automation contract):
+// hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]
+//        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
+//        [--log-file FILE] [--log-level L] [--dev] [--gallery] [--check-levels [DIR]]
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    bool offscreen = false;
+    long long frames = -1;  // -1: until quit
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string scriptFile;
+    std::string dumpStateFile;
+    std::string screenshotFile;
+    std::string logFile;
+    std::string logLevel;
+    bool dev = false;      // developer keys
+    bool gallery = false;  // show every sprite instead of the game
+    bool checkLevels = false;
+    std::string checkLevelsDir;  // empty: the packaged levels
+    bool help = false;
+    int windowWidth = 450;
+    int windowHeight = 800;
+};
+
+// Parses argv; on a bad argument returns false with a message naming it.
+bool parseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+std::string usageText();
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+// A simulated player who clears a level the way the game plays it: the launcher draws colours
+// from the three lowest rows that hold colour balls, the next ball never repeats the previous
+// next ball's colour, the two balls can be swapped for free, a shot lands in a free cell next to
+// a ball (or under the ceiling) that is open to the launcher, three or more touching balls of a
+// colour burst together with the sha balls touching them, and whatever no longer hangs from the
+// ceiling falls. A shot landing in a bubble pops it; a lightning bubble clears its row.
+//
+// The player aims perfectly and looks one shot ahead, which is better than most people; the move
+// budget adds a margin on top of the worst of several runs (LevelDesigner.cpp).
+
+#include <cstdint>
+
+#include "HexBoard.h"
+
+namespace levelgen {
+
+struct PlaytestResult {
+  bool won = false;
+  int shots = 0;
+};
+
+struct PlaytestSummary {
+  int runs = 0;
+  int wins = 0;
+  int worstShots = 0;  // most shots any winning run needed
+  int medianShots = 0;
+};
+
+PlaytestResult playtest(const HexBoard& level, std::uint64_t seed, int shotLimit);
+
+PlaytestSummary playtestRuns(const HexBoard& level, std::uint64_t seed, int runs, int shotLimit);
+
+}  // namespace levelgen

@@ -1,0 +1,11 @@
+// The portrait 720 × 1280 backgrounds of the board and the loading screen.
+#pragma once
+
+#include <filesystem>
+
+namespace spritegen {
+
+void writeBoardBackground(const std::filesystem::path& dir);
+void writeLoadingBackground(const std::filesystem::path& dir);
+
+}  // namespace spritegen
