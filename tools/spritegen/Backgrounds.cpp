@@ -78,7 +78,7 @@ void writeLoadingBackground(const std::filesystem::path& dir) {
     BallPaints paints[5];
     for (int c = 0; c < 5; ++c) paints[c] = ballPaints(svg, colours[c], "b" + colours[c].name);
     const double r = 40, pitch = 2 * r, rowPitch = std::sqrt(3.0) * r;
-    const int rowLength[3] = {10, 7, 3};
+    const int rowLength[3] = {9, 7, 3};
     for (int row = 0; row < 3; ++row) {
         double shift = (row % 2) ? r : 0;
         for (int col = 0; col < rowLength[row]; ++col) {

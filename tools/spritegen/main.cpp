@@ -14,6 +14,7 @@
 #include "Dice.h"
 #include "Gems.h"
 #include "Backgrounds.h"
+#include "Logo.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path dir = argc > 1 ? argv[1] : "assets/sprites";
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         spritegen::writeGems(dir);
         spritegen::writeBoardBackground(dir);
         spritegen::writeLoadingBackground(dir);
+        spritegen::writeLogo(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;
