@@ -140,6 +140,7 @@ Buffer lightning()
     mixInto(out, noiseSweep(703, 0.06, 6000, 2500, 0.7, 0.0, 0.012), 0.0, 1.6f);
     mixInto(out, chirp(Wave::Saw, 3000, 200, 0.1, 0.06, 0.2), 0.0, 0.5f);
     mixInto(out, noiseSweep(704, 0.7, 180, 90, 0.7, 0.02, 0.25), 0.0, 1.2f);
+    softClip(out, 2.5f);  // overdriven, as an arc should sound; it also thickens the thin crackle
     return out;
 }
 
@@ -226,6 +227,7 @@ Buffer bubblePot()
 {
     Noise dice(1601);
     Buffer out = noiseSweep(1602, 1.2, 250, 200, 0.7, 0.1, 0.8);
+    for (float& sample : out) sample *= 0.35f;  // the boil stays under the bubbles
     for (int i = 0; i < 16; ++i) {
         const double at = dice.range(0.0, 1.0);
         const double hz = dice.range(280, 700);

@@ -5,24 +5,17 @@
 
 namespace soundgen {
 
-namespace {
-
-}  // namespace
-
 Buffer partials(double hz, double seconds, const std::vector<Partial>& set)
 {
     std::vector<Partial> audible;
     for (const Partial& p : set) {
         if (hz * p.ratio < kSampleRate * 0.45) audible.push_back(p);
     }
-    Buffer out = renderVoice(seconds, [&](double t) {
+    return renderVoice(seconds, [&](double t) {
         double sum = 0.0;
         for (const Partial& p : audible) sum += p.gain * std::exp(-t / p.tau) * std::sin(2.0 * kPi * hz * p.ratio * t);
         return static_cast<float>(sum);
     });
-    // Damped at the end of the note, as a player's hand stops a ringing bar.
-    fadeOut(out, std::min(0.12, seconds * 0.3));
-    return out;
 }
 
 Buffer marimba(double hz, double seconds)
@@ -157,6 +150,13 @@ Buffer clap(std::uint32_t seed)
         const double slaps = t < 0.02 ? 0.6 + 0.4 * std::cos(2.0 * kPi * t / 0.008) : 1.0;
         return filter.process(noise.white()).band * static_cast<float>(slaps) * expDecay(t, 0.06);
     });
+}
+
+std::vector<Note> chord(double at, std::initializer_list<double> midis, double length, float gain)
+{
+    std::vector<Note> notes;
+    for (double midi : midis) notes.push_back({at, midi, length, gain});
+    return notes;
 }
 
 Buffer play(const std::vector<Note>& notes, const Voice& voice)

@@ -5,6 +5,7 @@
 #include "Synth.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace soundgen {
@@ -48,6 +49,8 @@ struct Note {
     double length;
     float gain = 1.0f;
 };
+// The notes of a chord struck together.
+std::vector<Note> chord(double at, std::initializer_list<double> midis, double length, float gain);
 using Voice = std::function<Buffer(double hz, double length)>;
 Buffer play(const std::vector<Note>& notes, const Voice& voice);
 

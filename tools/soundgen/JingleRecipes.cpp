@@ -69,8 +69,7 @@ Buffer win()
 {
     Buffer out = play({{0.0, 67, 0.11}, {0.12, 72, 0.11}, {0.24, 76, 0.11}, {0.36, 79, 0.3}, {0.68, 76, 0.12}},
                       brassVoice(1.2));
-    mixInto(out, play({{0.82, 72, 1.0, 0.4f}, {0.82, 76, 1.0, 0.4f}, {0.82, 79, 1.0, 0.4f}, {0.82, 84, 1.0, 0.45f}},
-                      brassVoice(1.0, 0.008)), 0.0);
+    mixInto(out, play(chord(0.82, {72, 76, 79, 84}, 1.0, 0.4f), brassVoice(1.0, 0.008)), 0.0);
     mixInto(out, timpani(43), 0.0, 0.5f);
     mixInto(out, timpani(48), 0.82, 0.6f);
     mixInto(out, bell(midiToHz(96), 1.2, 2.0, 1.0, 0.4), 0.82, 0.2f);
@@ -112,7 +111,7 @@ Buffer levelNew()
         return glissando.next(glide(midiToHz(72), midiToHz(84), t, 0.25)) * level;
     });
     mixInto(out, play({{0.3, 79, 0.12}, {0.44, 84, 0.6}}, brassVoice(1.2)), 0.0, 0.8f);
-    mixInto(out, play({{0.44, 76, 0.6, 0.4f}, {0.44, 79, 0.6, 0.4f}}, brassVoice(0.9)), 0.0);
+    mixInto(out, play(chord(0.44, {76, 79}, 0.6, 0.4f), brassVoice(0.9)), 0.0);
     mixInto(out, bell(midiToHz(96), 0.8, 2.0, 1.0, 0.3), 0.44, 0.2f);
     addReverb(out, 0.2f);
     return out;
@@ -158,8 +157,7 @@ Buffer praise4()
 {
     Buffer out = play({{0.0, 72, 0.08}, {0.07, 76, 0.08}, {0.14, 79, 0.08}, {0.21, 84, 0.08}, {0.28, 88, 0.25}},
                       brassVoice(1.3));
-    mixInto(out, play({{0.42, 72, 0.9, 0.35f}, {0.42, 76, 0.9, 0.35f}, {0.42, 79, 0.9, 0.35f}, {0.42, 84, 0.9, 0.4f}},
-                      brassVoice(1.0, 0.008)), 0.0);
+    mixInto(out, play(chord(0.42, {72, 76, 79, 84}, 0.9, 0.35f), brassVoice(1.0, 0.008)), 0.0);
     mixInto(out, play({{0.42, 96, 1.0, 0.25f}, {0.5, 100, 0.8, 0.18f}, {0.58, 103, 0.8, 0.15f}},
                       bellVoice(2.0, 1.0, 0.35)), 0.0);
     for (double midi : {72.0, 76.0, 79.0}) mixInto(out, vocal(midiToHz(midi), 0.9), 0.42, 0.22f);

@@ -23,7 +23,7 @@ const std::vector<Recipe>& recipes()
         {"sand", "trickling sand grains", sand, 0.6f, false},
         {"air", "a bubble pops: a light airy puff", air, 0.65f, false},
         {"airGold", "a bubble with gold pops: the puff and a coin ding", airGold, 0.75f, false},
-        {"warning", "five moves left: three alert beeps", warning, 0.7f, false},
+        {"warning", "five moves left: three alert beeps", warning, 0.6f, false},
         {"win", "level won: a brass fanfare", win, 0.9f, false},
         {"defeat", "level failed: a sad descending trombone sting", defeat, 0.85f, false},
         {"open", "something opens: a rising swoosh and a bright ding", open, 0.75f, false},

@@ -177,7 +177,7 @@ Buffer render(double seconds, const std::function<float(double t)>& sample)
 Buffer renderVoice(double seconds, const std::function<float(double t)>& sample)
 {
     Buffer out = render(seconds, [&](double t) { return sample(t) * static_cast<float>(std::min(1.0, t / 0.002)); });
-    fadeOut(out, 0.005);
+    fadeOut(out, std::min(0.1, seconds * 0.3));
     return out;
 }
 
@@ -245,7 +245,8 @@ void trimTail(Buffer& buffer, float threshold, double fadeSeconds)
     std::size_t end = buffer.size();
     while (end > 0 && std::abs(buffer[end - 1]) < threshold) --end;
     buffer.resize(std::min(buffer.size(), end + samplesFor(0.02)));
-    fadeOut(buffer, fadeSeconds);
+    // A short clip fades over its last 30 % at most, or the fade would swallow it.
+    fadeOut(buffer, std::min(fadeSeconds, 0.3 * static_cast<double>(buffer.size()) / kSampleRate));
 }
 
 void foldIntoLoop(Buffer& buffer, double loopSeconds)

@@ -105,8 +105,8 @@ private:
 
 // Renders `seconds` of sound by calling `sample(t)` for every sample time t.
 Buffer render(double seconds, const std::function<float(double t)>& sample);
-// Like render, with a 2 ms fade in and a 5 ms fade out: a note or gesture, however it is cut,
-// starts and ends without a click.
+// Like render, with a 2 ms fade in and a damping fade over the last 30 % (at most 0.1 s): a note
+// or gesture, however early it is cut, starts and ends without a click.
 Buffer renderVoice(double seconds, const std::function<float(double t)>& sample);
 Buffer silence(double seconds);
 // Adds `src` into `dst` starting at `atSeconds`, growing `dst` when needed.
@@ -118,7 +118,7 @@ void softClip(Buffer& buffer, float drive);
 float peakOf(const Buffer& buffer);
 void scaleToPeak(Buffer& buffer, float peak);
 void fadeOut(Buffer& buffer, double seconds);
-// Cuts the silent tail (below `threshold`) and fades the last `fadeSeconds` out.
+// Cuts the silent tail (below `threshold`) and fades the last `fadeSeconds` (at most 30 %) out.
 void trimTail(Buffer& buffer, float threshold, double fadeSeconds);
 // Folds everything past `loopSeconds` back onto the start, so the loop seam is seamless.
 void foldIntoLoop(Buffer& buffer, double loopSeconds);

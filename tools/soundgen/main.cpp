@@ -21,11 +21,11 @@ bool writeReadme(const std::filesystem::path& path)
 {
     std::ofstream out(path, std::ios::trunc);
     out << "# Sounds\n\n"
-           "Every clip here is synthesised by `tools/soundgen` (16-bit mono WAV, "
+           "Every clip here is synthesised by `tools/soundgen` as a 16-bit mono WAV at "
         << soundgen::kSampleRate
-        << " Hz). Do not edit the files by hand; change a recipe and run\n"
-           "`soundgen assets/sounds` instead. The names are the clip fields of the game's sound player;\n"
-           "`girlClip0`..`girlClip4` are its praise set, `bgm` the looped background music.\n\n"
+        << " Hz.\nDo not edit the files by hand: change a recipe and run `soundgen assets/sounds`.\n"
+           "The names are the clip fields of the game's sound player; `girlClip0` .. `girlClip4` are\n"
+           "its praise set, `bgm` the looped background music.\n\n"
            "| clip | sound |\n|---|---|\n";
     for (const soundgen::Recipe& recipe : soundgen::recipes()) {
         out << "| `" << recipe.name << "` | " << recipe.description << (recipe.loops ? " (loops)" : "") << " |\n";
