@@ -146,12 +146,14 @@ void checkBlockCount(std::size_t blockCount, BoardSize size, long long moves,
                      std::to_string(blockCount));
 }
 
+// The game reads every text resource of the level folder as a level document: these are the
+// extensions the resource loader takes as text (compared as the loader does, case and all).
 bool isLevelFile(const std::filesystem::directory_entry& entry) {
+  static const char* const kTextExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes"};
   if (!entry.is_regular_file()) return false;
   auto ext = entry.path().extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".json";
+  return std::any_of(std::begin(kTextExtensions), std::end(kTextExtensions),
+                     [&](const char* e) { return ext == e; });
 }
 
 // Name order in which runs of digits compare as numbers, so Level9 comes before Level10.

@@ -21,7 +21,7 @@ struct LevelProblem {
 
 struct LevelCheckReport {
   std::vector<LevelProblem> problems;
-  int documentCount = 0;  // level documents (*.json files) found in the folder
+  int documentCount = 0;  // files of the folder that the game loads as level documents
 };
 
 struct LevelDocumentCheck {
@@ -37,7 +37,9 @@ long long laidOutCellCount(long long width, long long height, long long moves);
 
 LevelDocumentCheck checkLevelDocument(const std::string& text);
 
-// Checks every *.json file of `dir`, in natural name order (Level2 before Level10).
+// Checks every file of `dir` that the game loads as a level document (the folder's text
+// resources: .json, .txt, .csv, .xml and .bytes files), in natural name order (Level2 before
+// Level10).
 LevelCheckReport checkLevelDirectory(const std::filesystem::path& dir);
 
 // One line "FILE: message" per problem, then "checked N level documents: K problems".

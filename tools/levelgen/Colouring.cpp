@@ -18,13 +18,22 @@ void paintBands(HexBoard& board, const Palette& palette, int offset, Band bandOf
   }
 }
 
-void paintRowStripes(HexBoard& board, const Palette& palette, double scale, Rng& rng) {
-  int rows = std::max(1, static_cast<int>(std::lround(rng.range(1, 2) * scale)));
-  paintBands(board, palette, rng.range(0, 4), [&](CellPos p) { return p.row / rows; });
+// Full-width stripes for the first levels; later brickwork of shorter runs, so that one burst
+// cannot cut a whole row and drop everything below it.
+void paintRowStripes(HexBoard& board, const Palette& palette, const PaintStyle& style, Rng& rng) {
+  int rows = std::max(1, static_cast<int>(std::lround(rng.range(1, 2) * style.scale)));
+  bool bricks = !style.fullWidthStripes;
+  double brick = rng.between(5.0, 8.0);
+  paintBands(board, palette, rng.range(0, 4), [&](CellPos p) {
+    int band = p.row / rows;
+    if (!bricks) return static_cast<double>(band);
+    double shift = band % 2 == 1 ? brick / 2 : 0;
+    return band + 2.0 * std::floor((board.x(p) + shift) / brick);
+  });
 }
 
-void paintColumnStripes(HexBoard& board, const Palette& palette, double scale, Rng& rng) {
-  double width = rng.between(3.5, 5.5) * scale;
+void paintColumnStripes(HexBoard& board, const Palette& palette, const PaintStyle& style, Rng& rng) {
+  double width = rng.between(3.5, 5.5) * style.scale;
   bool mirrored = rng.chance(0.5);
   paintBands(board, palette, rng.range(0, 4), [&](CellPos p) {
     double x = board.x(p);
@@ -33,19 +42,19 @@ void paintColumnStripes(HexBoard& board, const Palette& palette, double scale, R
   });
 }
 
-void paintDiagonals(HexBoard& board, const Palette& palette, double scale, Rng& rng) {
-  double width = rng.between(3.5, 5.0) * scale;
+void paintDiagonals(HexBoard& board, const Palette& palette, const PaintStyle& style, Rng& rng) {
+  double width = rng.between(3.5, 5.0) * style.scale;
   double slope = rng.chance(0.5) ? 1.0 : -1.0;
   paintBands(board, palette, rng.range(0, 4),
              [&](CellPos p) { return (board.x(p) * slope + board.y(p) + 40) / width; });
 }
 
 // Blobs of colour around random seeds (a Voronoi map), often mirrored left to right.
-void paintPatches(HexBoard& board, const Palette& palette, double scale, Rng& rng) {
+void paintPatches(HexBoard& board, const Palette& palette, const PaintStyle& style, Rng& rng) {
   struct Seed { double x, y; int colour; };
   int balls = board.countWhere([](const Cell& c) { return c.kind != kEmpty; });
   int seeds = std::max(static_cast<int>(palette.size()),
-                       static_cast<int>(balls / (rng.between(9.0, 14.0) * scale * scale)));
+                       static_cast<int>(balls / (rng.between(9.0, 14.0) * style.scale * style.scale)));
   bool mirrored = rng.chance(0.6);
   Palette order = palette;
   rng.shuffle(order);
@@ -69,19 +78,19 @@ void paintPatches(HexBoard& board, const Palette& palette, double scale, Rng& rn
   }
 }
 
-void paintRings(HexBoard& board, const Palette& palette, double scale, Rng& rng) {
+void paintRings(HexBoard& board, const Palette& palette, const PaintStyle& style, Rng& rng) {
   double cx = board.middleX() + rng.between(-3, 3);
   double cy = rng.between(0, board.y({board.rows() - 1, 0}));
-  double width = rng.between(2.5, 4.0) * scale;
+  double width = rng.between(2.5, 4.0) * style.scale;
   paintBands(board, palette, rng.range(0, 4), [&](CellPos p) {
     return std::hypot(board.x(p) - cx, board.y(p) - cy) / width;
   });
 }
 
 // V-shaped stripes pointing up or down.
-void paintChevrons(HexBoard& board, const Palette& palette, double scale, Rng& rng) {
+void paintChevrons(HexBoard& board, const Palette& palette, const PaintStyle& style, Rng& rng) {
   double lean = rng.between(0.5, 1.1) * (rng.chance(0.5) ? 1 : -1);
-  double width = rng.between(3.0, 4.5) * scale;
+  double width = rng.between(3.0, 4.5) * style.scale;
   paintBands(board, palette, rng.range(0, 4), [&](CellPos p) {
     return (board.y(p) + lean * std::abs(board.x(p) - board.middleX()) + 40) / width;
   });
@@ -90,7 +99,7 @@ void paintChevrons(HexBoard& board, const Palette& palette, double scale, Rng& r
 struct ColouringFamily {
   Colouring colouring;
   const char* name;
-  void (*paint)(HexBoard&, const Palette&, double, Rng&);
+  void (*paint)(HexBoard&, const Palette&, const PaintStyle&, Rng&);
 };
 
 const ColouringFamily kFamilies[] = {
@@ -112,9 +121,27 @@ const ColouringFamily& family(Colouring colouring) {
 
 const char* colouringName(Colouring colouring) { return family(colouring).name; }
 
-void paint(Colouring colouring, HexBoard& board, const std::vector<int>& palette, double patchScale,
-           Rng& rng) {
-  family(colouring).paint(board, palette, patchScale, rng);
+void paint(Colouring colouring, HexBoard& board, const std::vector<int>& palette,
+           const PaintStyle& style, Rng& rng) {
+  family(colouring).paint(board, palette, style, rng);
+}
+
+void anchorCeiling(HexBoard& board, const std::vector<int>& palette, Rng& rng) {
+  if (palette.size() < 2) return;
+  Palette order = palette;
+  rng.shuffle(order);
+  std::size_t next = 0;
+  int run = 0, runLength = 0;
+  for (int c = 0; c < board.rowLength(0); ++c) {
+    auto& cell = board[{0, c}];
+    if (run == runLength) {
+      next = (next + 1) % order.size();
+      run = 0;
+      runLength = rng.range(1, 2);
+    }
+    ++run;
+    if (isColour(cell.kind)) cell.kind = order[next];
+  }
 }
 
 void speckle(HexBoard& board, const std::vector<int>& palette, double probability, Rng& rng) {

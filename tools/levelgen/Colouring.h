@@ -14,9 +14,17 @@ enum class Colouring { RowStripes, ColumnStripes, Diagonals, Patches, Rings, Che
 
 const char* colouringName(Colouring colouring);
 
-// `patchScale` > 1 makes stripes and patches larger (easier groups), < 1 smaller.
-void paint(Colouring colouring, HexBoard& board, const std::vector<int>& palette, double patchScale,
-           Rng& rng);
+struct PaintStyle {
+  double scale = 1.0;             // > 1 makes stripes and patches larger (easier groups)
+  bool fullWidthStripes = true;   // false lays row stripes as brickwork of shorter runs
+};
+
+void paint(Colouring colouring, HexBoard& board, const std::vector<int>& palette,
+           const PaintStyle& style, Rng& rng);
+
+// Recolours the ceiling row in runs of one or two balls, so that no single burst cuts a shape
+// loose from the ceiling.
+void anchorCeiling(HexBoard& board, const std::vector<int>& palette, Rng& rng);
 
 // Gives each colour ball, with the given probability, another colour of the palette.
 void speckle(HexBoard& board, const std::vector<int>& palette, double probability, Rng& rng);

@@ -84,10 +84,14 @@ void placeShaBalls(HexBoard& board, int count, Rng& rng) {
       if (row >= 0) convert(board, runInRow(board, row, length), kSha, budget);
       break;
     }
-    case 1: {  // studs on the lowest tips
+    case 1: {  // studs on the lowest tips, never two side by side
       auto cells = tips(board);
       rng.shuffle(cells);
-      convert(board, cells, kSha, budget);
+      for (auto p : cells) {
+        bool besideStud = false;
+        for (auto q : board.neighbours(p)) besideStud |= board[q].kind == kSha;
+        if (!besideStud) convert(board, {p}, kSha, budget);
+      }
       break;
     }
     default:

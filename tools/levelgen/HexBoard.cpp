@@ -34,28 +34,6 @@ int HexBoard::countWhere(bool (*test)(const Cell&)) const {
   return n;
 }
 
-std::vector<char> linkedToCeiling(const HexBoard& board) {
-  std::vector<char> linked(static_cast<std::size_t>(board.slotCount()), 0);
-  std::vector<CellPos> stack;
-  for (int c = 0; c < board.rowLength(0); ++c) {
-    CellPos p{0, c};
-    if (board[p].kind == kEmpty) continue;
-    linked[static_cast<std::size_t>(board.index(p))] = 1;
-    stack.push_back(p);
-  }
-  while (!stack.empty()) {
-    auto p = stack.back();
-    stack.pop_back();
-    for (auto q : board.neighbours(p)) {
-      auto& mark = linked[static_cast<std::size_t>(board.index(q))];
-      if (mark || board[q].kind == kEmpty) continue;
-      mark = 1;
-      stack.push_back(q);
-    }
-  }
-  return linked;
-}
-
 namespace {
 
 // The neighbour one row up whose centre is nearest to x; stems zig-zag straight up this way.

@@ -79,8 +79,30 @@ class HexBoard {
   std::vector<CellPos> order_;
 };
 
-// Which cells hang from the ceiling through touching balls (indexed by HexBoard::index).
-std::vector<char> linkedToCeiling(const HexBoard& board);
+// Which cells hang from the ceiling through touching balls (indexed by HexBoard::index), where
+// `holdsBall(p)` tells whether cell p holds a ball.
+template <class HoldsBall>
+std::vector<char> linkedToCeiling(const HexBoard& board, HoldsBall holdsBall) {
+  std::vector<char> linked(static_cast<std::size_t>(board.slotCount()), 0);
+  std::vector<CellPos> stack;
+  auto reach = [&](CellPos p) {
+    auto& mark = linked[static_cast<std::size_t>(board.index(p))];
+    if (mark || !holdsBall(p)) return;
+    mark = 1;
+    stack.push_back(p);
+  };
+  for (int c = 0; c < board.rowLength(0); ++c) reach({0, c});
+  while (!stack.empty()) {
+    auto p = stack.back();
+    stack.pop_back();
+    for (auto q : board.neighbours(p)) reach(q);
+  }
+  return linked;
+}
+
+inline std::vector<char> linkedToCeiling(const HexBoard& board) {
+  return linkedToCeiling(board, [&](CellPos p) { return board[p].kind != kEmpty; });
+}
 
 // Gives every ball that hangs from nothing a stem of the same filler kind up to the nearest ball
 // that does (or to the ceiling row), so that no part of a shape falls at the first shot.

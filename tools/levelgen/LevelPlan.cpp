@@ -46,30 +46,38 @@ std::vector<Colouring> colouringsOfBand(int level) {
 }
 
 template <class T>
-T pickOther(const std::vector<T>& options, T previous, Rng& rng) {
-  for (;;) {
-    T choice = rng.pick(options);
-    if (choice != previous || options.size() == 1) return choice;
-  }
+T pickFresh(const std::vector<T>& options, const std::vector<T>& recent, Rng& rng) {
+  std::vector<T> fresh;
+  for (auto option : options)
+    if (std::find(recent.begin(), recent.end(), option) == recent.end()) fresh.push_back(option);
+  return rng.pick(fresh.empty() ? options : fresh);
 }
 
-void planShapeAndColours(LevelPlan& plan, Shape previousShape, Colouring previousColouring,
-                         Rng& rng) {
+std::vector<Shape> shapesThatFit(int level, int rows) {
+  std::vector<Shape> out;
+  for (auto shape : shapesOfBand(level))
+    if (rows >= minimumRows(shape)) out.push_back(shape);
+  return out.empty() ? std::vector<Shape>{Shape::Wall} : out;
+}
+
+void planShapeAndColours(LevelPlan& plan, const RecentChoices& recent, Rng& rng) {
   // The first three levels are fixed: a striped wall to learn aiming on, then a pyramid that
-  // drops whole when its top is cut, then diamonds to try the bomb on.
+  // drops whole when its top is cut, then a dense patchwork wall to try the bomb on.
   switch (plan.level) {
     case 1: plan.shape = Shape::Wall; plan.colouring = Colouring::RowStripes; break;
     case 2: plan.shape = Shape::Pyramid; plan.colouring = Colouring::ColumnStripes; break;
-    case 3: plan.shape = Shape::Diamonds; plan.colouring = Colouring::Patches; break;
+    case 3: plan.shape = Shape::Wall; plan.colouring = Colouring::Patches; break;
     default:
-      plan.shape = pickOther(shapesOfBand(plan.level), previousShape, rng);
-      plan.colouring = pickOther(colouringsOfBand(plan.level), previousColouring, rng);
+      plan.shape = pickFresh(shapesThatFit(plan.level, plan.rows), recent.shapes, rng);
+      plan.colouring = pickFresh(colouringsOfBand(plan.level), recent.colourings, rng);
   }
   plan.palette = kBoardColours;
   rng.shuffle(plan.palette);
   plan.palette.resize(static_cast<std::size_t>(colourCount(plan.level)));
-  plan.patchScale = std::max(0.85, 1.6 - 0.75 * (plan.level - 1) / 60.0);
+  plan.paintStyle.scale = std::max(0.85, 1.6 - 0.75 * (plan.level - 1) / 60.0);
+  plan.paintStyle.fullWidthStripes = plan.level <= 10;
   plan.speckle = plan.level <= 10 ? 0.0 : 0.02 + 0.08 * (plan.level - 11) / 94.0;
+  plan.anchoredCeiling = plan.level > 10;
 }
 
 void planSpecialBalls(LevelPlan& plan, Rng& rng) {
@@ -95,13 +103,24 @@ void planPickups(LevelPlan& plan, Rng& rng) {
 
 bool isBreather(int level) { return level % 10 == 0 || isIntroduction(level); }
 
-LevelPlan planLevel(int level, Shape previousShape, Colouring previousColouring, Rng& rng) {
+void RecentChoices::remember(Shape shape, Colouring colouring) {
+  constexpr std::size_t kRemembered = 2;
+  shapes.insert(shapes.begin(), shape);
+  colourings.insert(colourings.begin(), colouring);
+  if (shapes.size() > kRemembered) shapes.pop_back();
+  if (colourings.size() > kRemembered) colourings.pop_back();
+}
+
+LevelPlan planLevel(int level, const RecentChoices& recent, Rng& rng) {
   LevelPlan plan;
   plan.level = level;
   plan.rows = plannedRows(level, rng);
-  planShapeAndColours(plan, previousShape, previousColouring, rng);
+  planShapeAndColours(plan, recent, rng);
   planSpecialBalls(plan, rng);
   planPickups(plan, rng);
+  // A smooth difficulty curve: about 3 shots for a perfect player on level 1, 14 by level 50
+  // and 23 on level 105; quieter levels a quarter less.
+  plan.targetShots = (3 + 20 * std::pow(progress(level), 0.8)) * (isBreather(level) ? 0.75 : 1.0);
   // Early levels get nearly twice what the simulated player needs; late ones still 40 % more.
   plan.budgetFactor = 1.9 - 0.5 * progress(level);
   plan.budgetSlack = isBreather(level) ? 5 : 3;

@@ -26,8 +26,9 @@ struct LevelPlan {
   std::vector<int> palette;
   Shape shape = Shape::Wall;
   Colouring colouring = Colouring::RowStripes;
-  double patchScale = 1.0;  // > 1: bigger colour groups
+  PaintStyle paintStyle;
   double speckle = 0.0;     // share of balls recoloured at random
+  bool anchoredCeiling = false;  // ceiling row in short runs of colour
   int shaBalls = 0;
   int bubbles = 0;
   int lightningBubbles = 0;
@@ -36,6 +37,7 @@ struct LevelPlan {
   int coins = 0;
   int giftCards = 0;
   int treasureBoxes = 0;
+  double targetShots = 5;     // how long the planner playtest should take; picks among variants
   double budgetFactor = 1.5;  // moves = worst playtest shots × factor + slack
   int budgetSlack = 3;
 };
@@ -43,7 +45,14 @@ struct LevelPlan {
 // A quieter level: every tenth level and the levels introducing sha balls, coins and bubbles.
 bool isBreather(int level);
 
-LevelPlan planLevel(int level, Shape previousShape, Colouring previousColouring, Rng& rng);
+// Shapes and colour patterns of the last few levels, which the next level does not repeat.
+struct RecentChoices {
+  std::vector<Shape> shapes;
+  std::vector<Colouring> colourings;
+  void remember(Shape shape, Colouring colouring);
+};
+
+LevelPlan planLevel(int level, const RecentChoices& recent, Rng& rng);
 
 // The same level stripped to a plain wall in stripes, for when no variant of the plan plays well.
 LevelPlan simplifiedPlan(LevelPlan plan);

@@ -26,8 +26,8 @@ struct Effect {
 
 class SimulatedGame {
  public:
-  SimulatedGame(const HexBoard& level, std::uint64_t seed)
-      : board_(level.width(), level.rows() + kSpareRows), rng_(seed) {
+  SimulatedGame(const HexBoard& level, PlayStyle style, std::uint64_t seed)
+      : board_(level.width(), level.rows() + kSpareRows), style_(style), rng_(seed) {
     for (auto p : level.cells()) {
       board_[p] = level[p];
       board_[p].kind = foldColour(board_[p].kind);
@@ -50,6 +50,7 @@ class SimulatedGame {
 
  private:
   HexBoard board_;
+  PlayStyle style_;
   Rng rng_;
   std::array<int, 2> slots_{};
   int previousNext_ = 0;
@@ -172,26 +173,8 @@ class SimulatedGame {
   void addFallen(std::vector<CellPos>& removed) {
     int gone = newStamp();
     for (auto p : removed) visit(p, gone);
-    std::vector<char> hanging(static_cast<std::size_t>(board_.slotCount()), 0);
-    std::vector<CellPos> stack;
     auto present = [&](CellPos p) { return board_[p].kind != kEmpty && !visited(p, gone); };
-    for (int c = 0; c < board_.rowLength(0); ++c) {
-      CellPos p{0, c};
-      if (present(p)) {
-        hanging[static_cast<std::size_t>(board_.index(p))] = 1;
-        stack.push_back(p);
-      }
-    }
-    while (!stack.empty()) {
-      auto p = stack.back();
-      stack.pop_back();
-      for (auto q : board_.neighbours(p)) {
-        auto& h = hanging[static_cast<std::size_t>(board_.index(q))];
-        if (h || !present(q)) continue;
-        h = 1;
-        stack.push_back(q);
-      }
-    }
+    auto hanging = linkedToCeiling(board_, present);
     for (auto p : board_.cells())
       if (present(p) && !hanging[static_cast<std::size_t>(board_.index(p))]) removed.push_back(p);
   }
@@ -232,11 +215,16 @@ class SimulatedGame {
     for (auto p : e.removed) board_[p] = Cell{};
   }
 
-  double value(const Effect& e) {
+  double value(const Effect& e, int slot) {
     double jitter = rng_.unit();  // breaks ties differently from run to run
-    if (!e.removed.empty()) return 1000 + 10.0 * e.colourRemoved + e.removed.size() + jitter;
-    if (e.consumed) return -100 + jitter;
-    return 30.0 * (e.groupSize - 1) - 4.0 * e.otherNeighbours + jitter;
+    if (style_ == PlayStyle::Planner) {
+      if (!e.removed.empty()) return 1000 + 10.0 * e.colourRemoved + e.removed.size() + jitter;
+      if (e.consumed) return -100 + jitter;
+      return 30.0 * (e.groupSize - 1) - 4.0 * e.otherNeighbours + jitter;
+    }
+    double swapCost = slot == 1 ? 2.0 : 0.0;  // swaps only when it clearly pays
+    if (!e.removed.empty() && !e.consumed) return 1000 + 10.0 * e.groupSize + 5 * jitter - swapCost;
+    return (e.groupSize == 2 ? 30.0 : 0.0) + 20 * jitter - swapCost;
   }
 
   // Fires the better of the two launcher balls into the best cell; false when nothing can land.
@@ -252,7 +240,7 @@ class SimulatedGame {
       if (colour == 0 || (slot == 1 && colour == slots_[0])) continue;
       for (auto p : cells) {
         auto e = tryShot(p, colour);
-        double v = value(e);
+        double v = value(e, slot);
         if (v > best) {
           best = v;
           bestCell = p;
@@ -270,17 +258,18 @@ class SimulatedGame {
 
 }  // namespace
 
-PlaytestResult playtest(const HexBoard& level, std::uint64_t seed, int shotLimit) {
-  return SimulatedGame(level, seed).play(shotLimit);
+PlaytestResult playtest(const HexBoard& level, PlayStyle style, std::uint64_t seed, int shotLimit) {
+  return SimulatedGame(level, style, seed).play(shotLimit);
 }
 
-PlaytestSummary playtestRuns(const HexBoard& level, std::uint64_t seed, int runs, int shotLimit) {
+PlaytestSummary playtestRuns(const HexBoard& level, PlayStyle style, std::uint64_t seed, int runs,
+                             int shotLimit) {
   PlaytestSummary summary;
   summary.runs = runs;
   std::vector<int> shots;
   Rng seeds(seed);
   for (int i = 0; i < runs; ++i) {
-    auto result = playtest(level, seeds.next(), shotLimit);
+    auto result = playtest(level, style, seeds.next(), shotLimit);
     if (!result.won) continue;
     ++summary.wins;
     shots.push_back(result.shots);

@@ -7,14 +7,18 @@
 // colour burst together with the sha balls touching them, and whatever no longer hangs from the
 // ceiling falls. A shot landing in a bubble pops it; a lightning bubble clears its row.
 //
-// The player aims perfectly and looks one shot ahead, which is better than most people; the move
-// budget adds a margin on top of the worst of several runs (LevelDesigner.cpp).
+// Two kinds of player: the planner aims perfectly and weighs what each shot bursts and drops; the
+// casual player bursts the biggest group in reach, never thinks about what falls, and otherwise
+// puts a ball next to one of its colour. The move budget adds a margin on top of the worst run of
+// either (LevelDesigner.cpp).
 
 #include <cstdint>
 
 #include "HexBoard.h"
 
 namespace levelgen {
+
+enum class PlayStyle { Planner, Casual };
 
 struct PlaytestResult {
   bool won = false;
@@ -28,8 +32,9 @@ struct PlaytestSummary {
   int medianShots = 0;
 };
 
-PlaytestResult playtest(const HexBoard& level, std::uint64_t seed, int shotLimit);
+PlaytestResult playtest(const HexBoard& level, PlayStyle style, std::uint64_t seed, int shotLimit);
 
-PlaytestSummary playtestRuns(const HexBoard& level, std::uint64_t seed, int runs, int shotLimit);
+PlaytestSummary playtestRuns(const HexBoard& level, PlayStyle style, std::uint64_t seed, int runs,
+                             int shotLimit);
 
 }  // namespace levelgen

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace levelgen {
+
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed) {}
@@ -47,3 +49,5 @@ class Rng {
  private:
   std::uint64_t state_;
 };
+
+}  // namespace levelgen

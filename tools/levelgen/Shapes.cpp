@@ -32,26 +32,26 @@ void drawWall(HexBoard& board, Rng& rng) {
   });
 }
 
+// A shape whose half-width changes evenly from `top` at the ceiling to `bottom` in the last row.
+void fillTaper(HexBoard& board, double centre, double top, double bottom) {
+  fillWhere(board, [&](CellPos p) {
+    double t = board.rows() > 1 ? p.row / (board.rows() - 1.0) : 1.0;
+    return std::abs(board.x(p) - centre) <= top + (bottom - top) * t;
+  });
+}
+
 // Narrow at the ceiling, full width at the bottom: cut the few top balls and it all drops.
 void drawPyramid(HexBoard& board, Rng& rng) {
   double apex = rng.between(1.5, 4.5);
   double centre = board.middleX() + rng.range(-2, 2);
-  double full = board.middleX() + 1.5;
-  fillWhere(board, [&](CellPos p) {
-    double t = board.rows() > 1 ? p.row / (board.rows() - 1.0) : 1.0;
-    return std::abs(board.x(p) - centre) <= apex + (full - apex) * t;
-  });
+  fillTaper(board, centre, apex, board.middleX() + 1.5);
 }
 
 // Full at the ceiling, narrowing to a tip: the sides are reached by bank shots off the walls.
 void drawFunnel(HexBoard& board, Rng& rng) {
   double tip = rng.between(1.5, 3.5);
   double centre = board.middleX() + rng.range(-3, 3);
-  double full = board.middleX() + 4;
-  fillWhere(board, [&](CellPos p) {
-    double t = board.rows() > 1 ? p.row / (board.rows() - 1.0) : 1.0;
-    return std::abs(board.x(p) - centre) <= full - (full - tip) * t;
-  });
+  fillTaper(board, centre, board.middleX() + 4, tip);
 }
 
 // One wide diamond or two side by side, hung from a bar along the ceiling.
@@ -73,22 +73,35 @@ void drawDiamonds(HexBoard& board, Rng& rng) {
 }
 
 // A bar along the ceiling with round clusters hanging from it on thin stems: cut a stem and the
-// cluster under it falls.
+// cluster under it falls. Clusters sit in tiers about six rows apart, so that on tall boards the
+// lower ones hang from the ones above on short stems instead of from the ceiling on long ones.
 void drawHangingClusters(HexBoard& board, Rng& rng) {
   int bar = rng.range(1, 2);
   fillTopRows(board, bar);
-  int clusters = board.rows() >= 9 ? rng.range(2, 4) : 2;
+  constexpr int kTierRows = 6;
+  int tiers = std::max(1, (board.rows() - bar + kTierRows / 2) / kTierRows);
+  int lanes = rng.range(2, 3);
+  double laneWidth = 20.0 / lanes;
   double bottom = lastRowY(board);
-  double lane = 20.0 / clusters;
-  for (int i = 0; i < clusters; ++i) {
-    double radius = rng.between(2.6, std::min(4.4, lane * 0.55 + 1.0));
-    double cx = lane * (i + 0.5) + rng.between(-lane * 0.15, lane * 0.15);
-    // The first cluster reaches the bottom row, so the level keeps its planned height.
-    double cy = i == 0 ? bottom - radius + 1.0
-                       : rng.between(board.y({bar + 2, 0}) + radius * 0.5, bottom - radius + 1.0);
-    fillWhere(board, [&](CellPos p) {
-      return std::hypot(board.x(p) - cx, board.y(p) - cy) <= radius;
-    });
+  double firstY = board.y({bar, 0});
+  double tierHeight = (bottom - firstY) / tiers;
+  for (int tier = 0; tier < tiers; ++tier) {
+    bool lowest = tier == tiers - 1;
+    int placed = 0;
+    for (int lane = 0; lane < lanes; ++lane) {
+      bool last = lane == lanes - 1;
+      if (!rng.chance(0.7) && !(last && placed == 0)) continue;
+      ++placed;
+      double radius = rng.between(3.2, std::min(4.6, laneWidth * 0.6 + 1.5));
+      double cx = laneWidth * (lane + 0.5) + rng.between(-laneWidth * 0.15, laneWidth * 0.15);
+      // The lowest tier reaches the bottom row, so the level keeps its planned height.
+      double tierBottom = firstY + tierHeight * (tier + 1);
+      double cy = lowest ? bottom - radius + 1.0
+                         : tierBottom - radius + rng.between(-tierHeight * 0.2, 0.5);
+      fillWhere(board, [&](CellPos p) {
+        return std::hypot(board.x(p) - cx, board.y(p) - cy) <= radius;
+      });
+    }
   }
 }
 
@@ -124,7 +137,7 @@ void drawZigZag(HexBoard& board, Rng& rng) {
   double period = rng.range(5, 8);
   double phase = rng.between(0, 1);
   double swing = rng.between(5.0, 7.0);
-  double halfWidth = rng.between(2.1, 3.1);
+  double halfWidth = rng.between(3.2, 4.4);
   bool mirrored = rng.chance(0.5);
   auto centreAt = [&](int row) {
     double u = row / period + phase;
@@ -184,19 +197,20 @@ void drawHoles(HexBoard& board, Rng& rng) {
 struct ShapeFamily {
   Shape shape;
   const char* name;
+  int minimumRows;
   void (*draw)(HexBoard&, Rng&);
 };
 
 const ShapeFamily kFamilies[] = {
-    {Shape::Wall, "wall", drawWall},
-    {Shape::Pyramid, "pyramid", drawPyramid},
-    {Shape::Funnel, "funnel", drawFunnel},
-    {Shape::Diamonds, "diamonds", drawDiamonds},
-    {Shape::HangingClusters, "hanging clusters", drawHangingClusters},
-    {Shape::Pillars, "pillars", drawPillars},
-    {Shape::ZigZag, "zig-zag", drawZigZag},
-    {Shape::Terraces, "terraces", drawTerraces},
-    {Shape::Holes, "holes", drawHoles},
+    {Shape::Wall, "wall", 1, drawWall},
+    {Shape::Pyramid, "pyramid", 4, drawPyramid},
+    {Shape::Funnel, "funnel", 4, drawFunnel},
+    {Shape::Diamonds, "diamonds", 7, drawDiamonds},
+    {Shape::HangingClusters, "hanging clusters", 7, drawHangingClusters},
+    {Shape::Pillars, "pillars", 6, drawPillars},
+    {Shape::ZigZag, "zig-zag", 7, drawZigZag},
+    {Shape::Terraces, "terraces", 6, drawTerraces},
+    {Shape::Holes, "holes", 8, drawHoles},
 };
 
 const ShapeFamily& family(Shape shape) {
@@ -208,6 +222,8 @@ const ShapeFamily& family(Shape shape) {
 }  // namespace
 
 const char* shapeName(Shape shape) { return family(shape).name; }
+
+int minimumRows(Shape shape) { return family(shape).minimumRows; }
 
 void drawShape(Shape shape, HexBoard& board, Rng& rng) {
   family(shape).draw(board, rng);

@@ -16,6 +16,9 @@ enum class Shape { Wall, Pyramid, Funnel, Diamonds, HangingClusters, Pillars, Zi
 
 const char* shapeName(Shape shape);
 
+// Fewest rows on which the shape still reads as itself.
+int minimumRows(Shape shape);
+
 // Draws the shape over the whole board and gives any part that hangs from nothing a stem.
 void drawShape(Shape shape, HexBoard& board, Rng& rng);
 
