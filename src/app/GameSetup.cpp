@@ -1,12 +1,35 @@
 #include "app/GameSetup.h"
 
+#include "platform/app/EngineComponents.h"
+#include "app/GameComponents.h"
+#include "app/GameStateDump.h"
+#include "game/MyPool.h"
 #include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/Template.h"
 
 namespace hexpop {
 
 bool setupGame(engine::App& app, std::string& error) {
-    (void)app;
-    (void)error;
+    const auto& o = app.options();
+    if (!o.assetsDir.empty()) engine::Paths::setAssetsDir(o.assetsDir);
+    if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
+    engine::PlayerPrefs::open(engine::Paths::dataDir());
+
+    engine::registerEngineComponents();
+    registerGameComponents();
+    MyPool::GetInstance().reset();
+
+    const std::string scenePath = engine::Paths::assetsDir() + "/scene/Main.json";
+    engine::SceneLoadResult scene = engine::loadScene(app.scene(), scenePath);
+    if (!scene.loaded) {
+        error = "cannot load the scene " + scenePath;
+        return false;
+    }
+    addGameStateDump(app.dump());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/audio/Audio.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,8 @@ bool App::init(std::string& error) {
     bo.windowWidth = options_.windowWidth;
     bo.windowHeight = options_.windowHeight;
     if (!backend_->open(bo)) { error = "cannot open the " + backend_->name() + " backend"; return false; }
+    // Headless and offscreen runs play nothing and need no audio device.
+    if (bo.audio && !scene_->system<Audio>().openDevice()) Log::warn("no audio device: the game runs silent");
     return true;
 }
 
@@ -84,6 +87,7 @@ void App::frame(double realSeconds) {
     scene_->tick(realSeconds);
     backend_->draw(*scene_);
     scene_->input().endFrame();
+    if (scene_->quitRequested() && !quit_) handle({AppEvent::Kind::Quit});
 }
 
 int App::run() {

@@ -54,6 +54,10 @@ public:
     // Runs the end-of-frame destruction now (tests; tick does it itself).
     void flushDestroyed();
 
+    // Asks the app to quit after this frame (the player declined, a quit button).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     void broadcastApplicationPause(bool paused);
     void broadcastApplicationFocus(bool focused);
 
@@ -108,6 +112,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     bool tearingDown_ = false;
+    bool quitRequested_ = false;
 };
 
 // Shorthands for game code.

@@ -1,0 +1,115 @@
+#include "app/GameStateDump.h"
+
+#include "game/GameManager.h"
+#include "game/MyBallInfo.h"
+#include "game/ReadMapInfo.h"
+#include "platform/app/StateDump.h"
+#include "platform/core/Object.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "ui/SUIManager.h"
+
+namespace hexpop {
+
+using nlohmann::json;
+
+namespace {
+json gameState() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm) return nullptr;
+    json j;
+    j["LeveL"] = gm->LeveL;
+    j["gold"] = gm->gold;
+    j["goldNumber"] = gm->goldNumber;
+    j["dollarNumber"] = gm->dollarNumber;
+    j["currentDollarNumber"] = gm->currentDollarNumber;
+    j["amazonNumber"] = gm->amazonNumber;
+    j["boomNumber"] = gm->boomNumber;
+    j["caiqiuNumber"] = gm->caiqiuNumber;
+    j["lightningNmber"] = gm->lightningNmber;
+    j["laserNumber"] = gm->laserNumber;
+    j["hammerNumber"] = gm->hammerNumber;
+    j["allXxNumber"] = gm->allXxNumber;
+    j["proIndex"] = gm->proIndex;
+    j["saveDay"] = gm->saveDay;
+    j["clickFreePro"] = gm->clickFreePro;
+    j["adIndex"] = gm->adIndex;
+    j["shaizi"] = gm->shaizi;
+    j["baoshi"] = gm->baoshi;
+    j["openBox1"] = gm->openBox1;
+    j["openBox2"] = gm->openBox2;
+    j["numerical"] = gm->numerical;
+    j["moveNum"] = gm->moveNum;
+    j["currentScore"] = gm->currentScore;
+    j["xxNumber"] = gm->xxNumber;
+    j["resurrectionNumber"] = gm->resurrectionNumber;
+    j["currentGold"] = gm->currentGold;
+    j["FirstExitTiming"] = gm->FirstExitTiming;
+    j["isPro"] = gm->isPro;
+    j["ballScore"] = gm->ballScore;
+    j["isShort"] = gm->isShort;
+    j["isHammer"] = gm->isHammer;
+    j["openWin"] = gm->openWin;
+    j["changeText"] = gm->changeText;
+    j["clickRest"] = gm->clickRest;
+    j["secondBall"] = gm->secondBall;
+    j["pSecond"] = gm->pSecond;
+    j["headR"] = gm->headR;
+    j["speed"] = gm->speed;
+    j["boomPwNumber"] = gm->boomPwNumber;
+    json cells = json::array();
+    for (auto p : gm->desBallObj) cells.push_back({p.x, p.y});
+    j["desBallObj"] = cells;
+    return j;
+}
+
+json grid() {
+    const GameManager* gm = GameManager::Instance;
+    const ReadMapInfo* map = gm ? gm->loadMap : nullptr;
+    if (!map || map->m_ball.empty()) return nullptr;
+    json rows = json::array();
+    for (int i = 0; i < map->curY; ++i) {
+        json kinds = json::array(), pickups = json::array();
+        for (int j = 0; j < map->rowLength(i); ++j) {
+            const Cell& c = map->m_ball[static_cast<size_t>(j)][static_cast<size_t>(i)];
+            kinds.push_back(c ? c->ballData->ballType : 0);
+            pickups.push_back(c ? static_cast<int>(c->ballData->propsType) : 0);
+        }
+        rows.push_back({{"kinds", kinds}, {"pickups", pickups}});
+    }
+    return {{"curX", map->curX}, {"curY", map->curY}, {"levelId", map->curLeveData.levelId}, {"rows", rows}};
+}
+
+json launcher() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm) return nullptr;
+    json slots = json::array();
+    for (const auto& ball : gm->ballNumber) {
+        const MyBallInfo* info = ball ? ball->getComponent<MyBallInfo>() : nullptr;
+        slots.push_back(info ? info->ballType() : 0);
+    }
+    return slots;
+}
+
+json screens() {
+    const SUIManager* ui = SUIManager::Instance;
+    if (!ui) return nullptr;
+    json layers = json::object();
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        json names = json::array();
+        for (const auto& s : ui->_dicVisibleUIObj[static_cast<size_t>(layer)])
+            if (s) names.push_back(toString(s->UIType));
+        layers[toString(static_cast<EUILEVELTYPE>(layer))] = names;
+    }
+    return {{"visible", layers}, {"CurrentUI", ui->CurrentUI ? json(toString(ui->CurrentUI->UIType)) : json(nullptr)}};
+}
+}  // namespace
+
+void addGameStateDump(engine::StateDump& dump) {
+    dump.addSection("GameManager", gameState);
+    dump.addSection("grid", grid);
+    dump.addSection("launcher", launcher);
+    dump.addSection("screens", screens);
+    dump.addSection("prefs", [] { return engine::PlayerPrefs::instance().toJson(); });
+}
+
+}  // namespace hexpop

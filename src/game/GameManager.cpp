@@ -1,0 +1,95 @@
+#include "game/GameManager.h"
+
+#include "game/MyPool.h"
+#include "game/ReadMapInfo.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "sdk/QSDKManager.h"
+#include "ui/SUIManager.h"
+
+namespace hexpop {
+
+GameManager* GameManager::Instance = nullptr;
+
+namespace {
+engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
+}  // namespace
+
+void GameManager::awake() {
+    Instance = this;
+    auto& p = prefs();
+    LeveL = p.getInt("hightScore", 1);
+    gold = p.getInt("gold", 0);
+    boomNumber = p.getInt("boomNumber", 0);
+    caiqiuNumber = p.getInt("caiqiuNumber", 0);
+    lightningNmber = p.getInt("lightningNmber", 0);
+    laserNumber = p.getInt("laserNumber", 0);
+    hammerNumber = p.getInt("hammerNumber", 0);
+    allXxNumber = p.getInt("allXxNumber", 0);
+    proIndex = p.getInt("proIndex", 0);
+    saveDay = p.getInt("saveDay", 0);
+    currentDollarNumber = p.getFloat("currentDollarNumber", 0);
+    dollarNumber = p.getFloat("dollarNumber", 0);
+    // The reward generator, the redeem ledger and the board snapshot's
+    // collected-pickup list join here as they are built.
+    goldNumber = p.getInt("goldNumber", 0);
+    amazonNumber = p.getFloat("amazonNumber", 0);
+    clickFreePro = p.getInt("clickFreePro", 0);
+    // Two pieces this installation never wins, drawn once and kept.
+    if (p.hasKey("shaizi")) {
+        shaizi = p.getInt("shaizi", 0);
+    } else {
+        shaizi = engine::Random::global().range(0, 18);
+        p.setInt("shaizi", shaizi);
+    }
+    if (p.hasKey("baoshi")) {
+        baoshi = p.getInt("baoshi", 0);
+    } else {
+        baoshi = engine::Random::global().range(0, 24);
+        p.setInt("baoshi", baoshi);
+    }
+    isAmazon = false;
+    getBoxInfo();
+}
+
+void GameManager::getBoxInfo() {
+    auto& p = prefs();
+    for (int i = 0; i < 9; ++i) {
+        m_boxInfo[i] = p.getInt("m_boxInfo" + std::to_string(i), 0) == 0;
+        m_sprite[i] = p.getInt("m_sprite" + std::to_string(i), 0);
+    }
+    clickBoxNumber = p.getInt("clickBoxNumber", 0);
+    startCountDown = p.getInt("startCountDown", 0) != 0;
+    isRefresh = p.getInt("isRefresh", 0) != 0;
+    // The daily activity's countdown routine starts here once that screen exists.
+}
+
+void GameManager::start() {
+    engine::Object* map = object().scene().find("LoadMap");
+    loadMap = map ? map->getComponent<ReadMapInfo>() : nullptr;
+    if (loadMap && loadMap->shorts && loadMap->shorts->childCount() > 0)
+        clickShortPoint = &loadMap->shorts->child(0);
+    changeText = false;
+    SUIManager::Instance->OpenUI(EUITYPE::Loding);
+    objectPool = &MyPool::GetInstance();
+    adIndex = prefs().getInt("adIndex", 0);
+    openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
+    openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
+}
+
+void GameManager::update() { gameTime += object().scene().time().deltaTime; }
+
+int GameManager::templateIndex(int t, int pickup) {
+    if (t == kind::Bubble) return t - 1;
+    switch (static_cast<PropsType>(pickup)) {
+        case PropsType::gold: return t + 13;
+        case PropsType::dollar: return t + 20;
+        case PropsType::amazon: return t + 27;
+        case PropsType::box: return t + 34;
+        default: return t - 1;
+    }
+}
+
+}  // namespace hexpop

@@ -1,0 +1,150 @@
+// The drop of detached balls: after every shot, balls no longer hanging from
+// the top row through touching balls tumble off the board, score double, and
+// the camera and launcher scroll to follow the new lowest ball.
+#include <cmath>
+
+#include "audio/PAudiosManager.h"
+#include "game/GameManager.h"
+#include "game/ReadMapInfo.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "shooter/PBtnShort.h"
+
+namespace hexpop {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+// Each ring of a staged burst is given this long before the board is checked.
+constexpr double kRingAllowance = 0.073;
+// The camera follows the board at this many units per second.
+constexpr float kScrollSpeed = 4.5f;
+constexpr float kFallSeconds = 0.5f;
+constexpr float kFallDepth = 3.f;
+}  // namespace
+
+void GameManager::selectTopBall() {
+    topBall.clear();
+    if (loadMap) appendBoardBalls(*loadMap, loadMap->curY - 1, loadMap->curY, kAnyKind, topBall);
+}
+
+void GameManager::selectAllBall() {
+    thisAllBall.clear();
+    if (loadMap) appendBoardBalls(*loadMap, 0, loadMap->curY, kAnyKind, thisAllBall);
+}
+
+int GameManager::fallColumn(int column, int offset, int columns) {
+    const int left = column - offset;
+    return (left >= 0 && left <= columns - 1) ? left : column + offset;
+}
+
+engine::Routine GameManager::selectLinkTopBall() {
+    const double allowance = static_cast<double>(destroy_B.size()) * kRingAllowance;
+    if (allowance > 0) co_await engine::wait(allowance);
+
+    findDetachedBalls();
+    startRoutine("desLostLinkBall", desLostLinkBall());
+    startRoutine("BoomImageAdd", BoomImageAdd());
+    currentScore += ballScore * 2 * static_cast<int>(lostLink.size());
+    refreshTopBarScore();
+    if (!loadMap) co_return;
+    loadMap->nowAllBallCrolor();
+
+    Object* camera = loadMap->mainCamera.get();
+    const float target = loadMap->moveNextY;
+    if (camera && camera->transform().position().y != target) {
+        moveCarmera = false;
+        speed = std::abs(target - camera->transform().position().y) / kScrollSpeed;
+        if (clickShortPoint)
+            if (auto* swap = clickShortPoint->getComponent<PBtnShort>()) swap->isClick = false;
+        engine::doMoveY(*camera, target, speed).setEase(engine::Ease::Linear);
+        const float launcherDrop = ReadMapInfo::isTallDevice() ? 2.f : 1.f;
+        engine::doMoveY(loadMap->shorts, target - 5 * loadMap->offsetY - launcherDrop, speed)
+            .setEase(engine::Ease::Linear);
+        co_await engine::wait(speed);
+        selectAllBall();
+    } else {
+        speed = 0.1f;
+        selectAllBall();
+    }
+}
+
+void GameManager::findDetachedBalls() {
+    linkTopBall.clear();
+    lostLink.clear();
+    if (!loadMap) return;
+    BoardScratch& s = boardSearch_;
+    s.prepare(*loadMap);
+    s.link.reset(s.grid.cellCount());
+    s.cells.clear();
+    for (const BallRef& ball : thisAllBall) {
+        const int cell = boardCellOf(*loadMap, ball.get());
+        s.cells.push_back(cell);
+        if (cell < 0) continue;  // gone already
+        s.link.present[static_cast<size_t>(cell)] = 1;
+        s.place(cell, ball.get(), recordOf(ball.get())->ballPostion);
+    }
+    s.topCells.clear();
+    for (const BallRef& ball : topBall)
+        if (const int cell = boardCellOf(*loadMap, ball.get()); cell >= 0) s.topCells.push_back(cell);
+
+    s.link.run(s.grid, s.topCells);
+    for (int cell : s.link.linked) linkTopBall.push_back(s.ballAt[static_cast<size_t>(cell)]);
+    for (size_t k = 0; k < thisAllBall.size(); ++k) {
+        const int cell = s.cells[k];
+        if (cell >= 0 && !s.link.reached[static_cast<size_t>(cell)]) lostLink.push_back(thisAllBall[k]);
+    }
+}
+
+engine::Routine GameManager::desLostLinkBall() {
+    const BallList falling = lostLink;  // this drop's balls, whatever the next drop does
+    for (const BallRef& ball : falling)
+        if (ball) countGiftCard(*ball);
+    if (!falling.empty()) PAudiosManager::play(&PAudiosManager::ground);
+    for (const BallRef& ball : falling)
+        if (ball) dropBall(*ball);
+    co_await engine::wait(kFallSeconds);
+    for (const BallRef& ball : falling) {
+        if (!ball) continue;
+        addScore100(ball->transform().position(), ball);
+        engine::destroy(ball.get(), 3.f);
+        ball->setActive(false);
+    }
+}
+
+void GameManager::dropBall(Object& ball) {
+    if (!loadMap) return;
+    const BallRecord* record = recordOf(&ball);
+    caseTheBallPro(record ? record->ballData->propsType : PropsType::None, &ball);
+
+    // Two balls in a row never drift by the same number of columns.
+    const int previous = headR;
+    do headR = engine::Random::global().range(1, 6);
+    while (headR == previous);
+
+    const int column = record ? record->x : 0, row = record ? record->y : 0;
+    const Vec2 target = loadMap->cellCentre(fallColumn(column, headR, loadMap->curX), row);
+    if (auto* collider = ball.getComponent<engine::Collider>()) collider->setEnabled(false);
+    const Vec3 at = ball.transform().position();
+    ball.transform().setPosition({at.x, at.y, -0.2f});
+    engine::doMoveX(ball, target.x, kFallSeconds).setEase(engine::Ease::Linear);
+    auto fall = engine::doMoveY(ball, target.y - kFallDepth, kFallSeconds);
+    // Without a curve from the scene the ball falls at an even pace.
+    if (curve.empty()) fall.setEase(engine::Ease::Linear);
+    else fall.setCurve(curve);
+    emptyCellOf(*loadMap, ball, false);
+}
+
+engine::Routine GameManager::BoomImageAdd() {
+    co_await engine::wait(0.3);
+    if (!loadMap || LeveL <= loadMap->boomLevel || !menuUi) co_return;
+    // The icons that fly into the props bar's bomb button and the power bar
+    // they fill join here with the props bar.
+}
+
+}  // namespace hexpop

@@ -1,0 +1,82 @@
+#include "game/MapInfoManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Resources.h"
+
+namespace hexpop {
+
+MapInfoManager& MapInfoManager::Instance() {
+    static MapInfoManager instance;
+    return instance;
+}
+
+MapInfoManager::MapInfoManager() : filePath(engine::Paths::assetsDir() + "/LeveL/") {}
+
+int MapInfoManager::catalogPosition(int L) {
+    int p = L <= kCatalogueLevels ? L - 1 : (L % kCatalogueLevels) - 1;
+    return p < 0 ? 0 : p;
+}
+
+void MapInfoManager::Init() {
+    levelDatas.clear();
+    loadErrors.clear();
+    for (const auto& asset : engine::Resources::loadTextAssets("Level")) {
+        try {
+            levelDatas.push_back(LevelData::parse(asset.text));
+        } catch (const std::exception& e) {
+            loadErrors.push_back({asset.name, e.what()});
+            engine::Log::error("level document " + asset.name + " skipped: " + e.what());
+        }
+    }
+    std::stable_sort(levelDatas.begin(), levelDatas.end(),
+                     [](const LevelData& a, const LevelData& b) { return a.levelId < b.levelId; });
+}
+
+std::vector<LevelData> MapInfoManager::GetAllLevelData() {
+    Init();
+    return levelDatas;
+}
+
+LevelData MapInfoManager::GetLevelData(int levelId) const {
+    for (const auto& d : levelDatas)
+        if (d.levelId == levelId) return d;
+    return LevelData{};
+}
+
+bool MapInfoManager::CheckIsExistLevel(const std::string& s) const {
+    return std::any_of(levelDatas.begin(), levelDatas.end(),
+                       [&](const LevelData& d) { return std::to_string(d.levelId) == s; });
+}
+
+LevelData MapInfoManager::GetBlockData(const std::string& path) const {
+    std::ifstream f(path);
+    if (!f) throw std::runtime_error("cannot read level document " + path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return LevelData::parse(ss.str());
+}
+
+void MapInfoManager::SaveLevelData(const LevelData& levelData) {
+    std::string path = filePath + "Level" + std::to_string(levelData.levelId) + ".json";
+    std::ofstream f(path, std::ios::trunc);
+    f << levelData.toText();
+    f.close();
+    if (!f) engine::Log::error("cannot write level document " + path);
+    std::string id = std::to_string(levelData.levelId);
+    if (CheckIsExistLevel(id)) {
+        for (auto& d : levelDatas)
+            if (std::to_string(d.levelId) == id) { d = levelData; break; }
+    } else {
+        levelDatas.push_back(levelData);
+    }
+}
+
+}  // namespace hexpop

@@ -1,0 +1,46 @@
+#pragma once
+// The level catalogue: every packaged level document, sorted by levelId.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/LevelData.h"
+
+namespace hexpop {
+
+struct LevelLoadError {
+    std::string file;
+    std::string message;
+};
+
+class MapInfoManager {
+public:
+    static constexpr int kCatalogueLevels = 105;
+
+    static MapInfoManager& Instance();
+
+    std::vector<LevelData> levelDatas;
+    std::string filePath;  // where SaveLevelData writes (the assets' "LeveL/" folder)
+    // Documents the last load skipped because they do not parse, with the
+    // parser's message. A broken document must not take the game down.
+    std::vector<LevelLoadError> loadErrors;
+
+    // Reloads and re-parses every document, so the caller gets fresh records
+    // that no earlier play has changed.
+    std::vector<LevelData> GetAllLevelData();
+    void Init();
+    // The first entry with that id, or an empty record.
+    LevelData GetLevelData(int levelId) const;
+    bool CheckIsExistLevel(const std::string& s) const;
+    // Reads and parses one document; throws on a missing file or bad document.
+    LevelData GetBlockData(const std::string& path) const;
+    void SaveLevelData(const LevelData& levelData);
+
+    // The catalogue position that plays level L (levels past 105 repeat it).
+    static int catalogPosition(int L);
+
+private:
+    MapInfoManager();
+};
+
+}  // namespace hexpop

@@ -1,0 +1,62 @@
+#include "shooter/ArrowRotation.h"
+
+#include "game/GameManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+namespace hexpop {
+
+using engine::Color;
+using engine::Ease;
+
+void ArrowRotation::update() {
+    GameManager& gm = *GameManager::Instance;
+    if (gm.moveNum < 1 || gm.moveNum > 5) {
+        gm.changeText = true;
+        if (text01) {
+            engine::killTweens(*text01);
+            if (auto* label = text01->getComponent<engine::Text>()) label->color = Color::white();
+            text01->transform().setLocalScale({1, 1, 1});
+        }
+    } else if (gm.changeText) {
+        gm.changeText = false;
+        pulseLabel();
+    }
+    nowTime += object().scene().time().deltaTime;
+    if (nowTime >= nextTime) {
+        nowTime = 0;
+        turnArrow();
+    }
+}
+
+void ArrowRotation::pulseLabel() {
+    if (!text01) return;
+    auto* label = text01->getComponent<engine::Text>();
+    if (label) engine::doColor(*label, {1, 0, 0, 1}, 0.3f).setEase(Ease::Linear);
+    engine::doScale(*text01, {1.2f, 1.2f, 1.2f}, 0.6f).setEase(Ease::Linear).onComplete([this] {
+        if (!text01) return;
+        if (auto* l = text01->getComponent<engine::Text>()) engine::doColor(*l, Color::white(), 0.3f).setEase(Ease::Linear);
+        engine::doScale(*text01, {1, 1, 1}, 0.6f).setEase(Ease::Linear).onComplete([] {
+            if (GameManager::Instance) GameManager::Instance->changeText = true;
+        });
+    });
+}
+
+void ArrowRotation::turnArrow() {
+    if (!jiantou) return;
+    auto* image = jiantou->getComponent<engine::Image>();
+    if (image) engine::doFade(*image, 1, 0.3f).setEase(Ease::Linear);
+    engine::doLocalRotate(*jiantou, 180, 1.0f, engine::RotateMode::Beyond360).setEase(Ease::Linear).onComplete([this] {
+        if (!jiantou) return;
+        if (auto* img = jiantou->getComponent<engine::Image>()) engine::doFade(*img, 0, 1.0f).setEase(Ease::Linear);
+        engine::doLocalRotate(*jiantou, 360, 1.0f, engine::RotateMode::Beyond360).setEase(Ease::Linear).onComplete([this] {
+            if (jiantou) engine::doLocalRotate(*jiantou, 0, 0.1f, engine::RotateMode::Beyond360).setEase(Ease::Linear);
+        });
+    });
+}
+
+}  // namespace hexpop

@@ -1,0 +1,40 @@
+#pragma once
+// The loading screen, first of every launch: fills its bar, asks for consent
+// to the privacy and terms pages on the first launch, and on closing moves on
+// to the game.
+//
+// Template contract: child 2 holds the bar; child 0 of child 0 of child 2 is
+// the bar's fill image, child 1 of child 2 the runner.
+#include "platform/core/Ref.h"
+#include "ui/SUIBase.h"
+
+namespace engine { class Object; }
+
+namespace hexpop {
+
+class Loding : public SUIBase {
+public:
+    engine::Ref<engine::Object> start_, end_;  // the runner's start and end markers
+    engine::Ref<engine::Object> firstGame;     // consent elements: child 0, child 1 (its child 0 is the confirmation mark)
+    float speed = 5;
+    engine::Ref<engine::Object> chuangkou;  // the consent window
+    engine::Ref<engine::Object> gou;        // the consent tick
+
+    void OnEnter() override;
+    void OnExit() override;
+    void start() override;
+
+    void checkFirstGame();
+    void checkLogo();
+    void clickTongyi();
+    void clickPrivacy();
+    void clickTerms();
+    void clickYes();
+    void clickNo();
+
+private:
+    void barFull();
+    void bindButtons();
+};
+
+}  // namespace hexpop

@@ -1,0 +1,32 @@
+#include "ui/SUIBase.h"
+
+#include <vector>
+
+#include "game/GameManager.h"
+#include "locale/Language.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
+
+namespace hexpop {
+
+void SUIBase::awake() {}
+
+void SUIBase::OnEnter() {
+    object().setActive(true);
+    _handleAble = true;
+    const GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    const std::string& font = currentLanguage() == Language::Thai         ? gm->ThailandFont
+                              : currentLanguage() == Language::Vietnamese ? gm->VietnamFont
+                                                                          : gm->IndonesiaAndUsaFont;
+    // Every label below the screen, inactive ones too, in hierarchy order, up
+    // to the first label named "ID": that one and all after it keep their font.
+    std::vector<engine::Text*> labels;
+    object().getComponentsInChildren<engine::Text>(labels, true);
+    for (engine::Text* label : labels) {
+        if (label->object().name == "ID") break;
+        label->font = font;
+    }
+}
+
+}  // namespace hexpop

@@ -1,0 +1,43 @@
+#pragma once
+// Base of every screen. The screen manager drives the life cycle:
+// OnEnter (built) → OnResume/OnPause (becomes / stops being the screen that
+// takes input) → OnExit (closed).
+#include <any>
+#include <utility>
+
+#include "platform/core/Component.h"
+#include "ui/UITypes.h"
+
+namespace hexpop {
+
+class SUIBase : public engine::Component {
+public:
+    EUITYPE UIType = EUITYPE::UITest;
+    EUILEVELTYPE UILevelType = EUILEVELTYPE::Main;
+    EUIOUTTYPE UIOutType = EUIOUTTYPE::Destroy;
+    int SiblingIndex = 0;
+    bool _handleAble = false;
+
+    // Activates the screen, marks it handle-able and sets the fonts of its
+    // labels by language (up to the first label named "ID").
+    virtual void OnEnter();
+    virtual void OnResume() { _handleAble = true; }
+    virtual void OnPause() { _handleAble = false; }
+    virtual void OnExit() { _handleAble = false; }
+    // Parameters of the parameterised open; no screen of the game uses them.
+    void Init(const std::any&) {}
+
+    void awake() override;
+};
+
+// Registers the template fields every screen shares (UIType, UILevelType, ...).
+template <class Screen, class Registration>
+Registration&& registerScreenFields(Registration&& r) {
+    r.field("UIType", static_cast<EUITYPE Screen::*>(&SUIBase::UIType))
+        .field("UILevelType", static_cast<EUILEVELTYPE Screen::*>(&SUIBase::UILevelType))
+        .field("UIOutType", static_cast<EUIOUTTYPE Screen::*>(&SUIBase::UIOutType))
+        .field("SiblingIndex", static_cast<int Screen::*>(&SUIBase::SiblingIndex));
+    return std::forward<Registration>(r);
+}
+
+}  // namespace hexpop

@@ -1,0 +1,23 @@
+// Template fields of the screen manager and the screens.
+#include "app/GameComponents.h"
+#include "platform/storage/ComponentRegistry.h"
+#include "ui/Loding.h"
+#include "ui/PlainScreen.h"
+#include "ui/SUIManager.h"
+
+namespace hexpop {
+
+void registerScreenComponents() {
+    auto& r = engine::ComponentRegistry::instance();
+    r.add<SUIManager>("SUIManager");
+    r.add<SUIRoot>("SUIRoot");
+    registerScreenFields<PlainScreen>(r.add<PlainScreen>("PlainScreen"));
+    registerScreenFields<Loding>(r.add<Loding>("Loding"))
+        .field("start", &Loding::start_)
+        .field("end", &Loding::end_)
+        .field("firstGame", &Loding::firstGame)
+        .field("chuangkou", &Loding::chuangkou)
+        .field("gou", &Loding::gou);
+}
+
+}  // namespace hexpop
