@@ -41,6 +41,9 @@ struct BoardScratch {
     std::vector<engine::Object*> ballAt;  // per cell, valid during one search only
     std::vector<int> cells;               // a search's result, or the cells of a list
     std::vector<int> topCells;            // the top row's cells for the link search
+    std::vector<int> candidateCells;      // per candidate of a group search: its cell or -1
+    std::vector<FloodStart> starts;       // the start balls of a group search
+    std::vector<engine::Object*> startBalls;
     std::vector<engine::Vec2> points;     // positions of a set of balls
 
     // Lays the grid out for the board's size; no ball is placed yet.

@@ -64,35 +64,50 @@ void GroupSearch::pushTouching(std::span<const int> cells) {
     }
 }
 
-void GroupSearch::flood(const HexGrid& grid, Vec2 start, int startCell, bool startListed, std::vector<int>& out) {
-    bool startDone = startListed;
-    if (startListed && startCell >= 0) listed[static_cast<size_t>(startCell)] = 1;
+void GroupSearch::flood(const HexGrid& grid, std::span<const FloodStart> starts, std::vector<int>& out) {
+    startListed_.assign(starts.size(), 0);
     stack_.clear();
-    stack_.push_back(kStart);
+    for (size_t k = starts.size(); k-- > 0;) {
+        stack_.push_back(startId(static_cast<int>(k)));
+        if (starts[k].listed) {
+            startListed_[k] = 1;
+            if (starts[k].cell >= 0) listed[static_cast<size_t>(starts[k].cell)] = 1;
+        }
+    }
     std::array<int, 7> near{};
     while (!stack_.empty()) {
         const int a = stack_.back();
         stack_.pop_back();
-        if (a == kStart) {
-            // The start may sit anywhere (the landing marker): test every candidate.
-            startTouching_.clear();
-            for (int c = 0; c < grid.cellCount(); ++c)
-                if (rank[static_cast<size_t>(c)] != kNotCandidate &&
-                    circlesTouch(start, grid.radius, grid.centre[static_cast<size_t>(c)], grid.radius))
-                    startTouching_.push_back(c);
-            pushTouching(startTouching_);
-            if (!startDone) {
-                startDone = true;
-                out.push_back(kStart);
-                if (startCell >= 0) listed[static_cast<size_t>(startCell)] = 1;
+        touching_.clear();
+        if (isStart(a)) {
+            const FloodStart& start = starts[static_cast<size_t>(startIndex(a))];
+            if (start.cell >= 0) {
+                // A board ball: the candidates touching it are its cell and the ring around.
+                const int n = grid.around(start.cell, near, true);
+                for (int k = 0; k < n; ++k)
+                    if (circlesTouch(start.centre, grid.radius, grid.centre[static_cast<size_t>(near[static_cast<size_t>(k)])], grid.radius))
+                        touching_.push_back(near[static_cast<size_t>(k)]);
+            } else {
+                // Off the board (the landing marker) it may sit anywhere: test every cell.
+                for (int c = 0; c < grid.cellCount(); ++c)
+                    if (rank[static_cast<size_t>(c)] != kNotCandidate &&
+                        circlesTouch(start.centre, grid.radius, grid.centre[static_cast<size_t>(c)], grid.radius))
+                        touching_.push_back(c);
+            }
+            pushTouching(touching_);
+            const size_t k = static_cast<size_t>(startIndex(a));
+            const bool already = startListed_[k] || (start.cell >= 0 && listed[static_cast<size_t>(start.cell)]);
+            if (!already) {
+                startListed_[k] = 1;
+                out.push_back(a);
+                if (start.cell >= 0) listed[static_cast<size_t>(start.cell)] = 1;
             }
             continue;
         }
         const int n = grid.around(a, near);
-        int count = 0;
         for (int k = 0; k < n; ++k)
-            if (grid.touch(a, near[static_cast<size_t>(k)])) near[static_cast<size_t>(count++)] = near[static_cast<size_t>(k)];
-        pushTouching(std::span<const int>(near.data(), static_cast<size_t>(count)));
+            if (grid.touch(a, near[static_cast<size_t>(k)])) touching_.push_back(near[static_cast<size_t>(k)]);
+        pushTouching(touching_);
         if (!listed[static_cast<size_t>(a)]) {
             listed[static_cast<size_t>(a)] = 1;
             out.push_back(a);

@@ -58,14 +58,22 @@ struct HexGrid {
     int around(int cell, std::array<int, 7>& out, bool withSelf = false) const;
 };
 
-// The flood of the matching rules. A work stack starts with the start ball;
-// each ball popped takes every candidate that touches it (lower list place
-// first) onto the stack, so each candidate is taken once, and is then listed
-// unless it already is.
+// A ball a flood starts from: a board ball, or something that is not on the
+// board (the landing marker), given by where it is.
+struct FloodStart {
+    engine::Vec2 centre;
+    int cell = -1;        // its board cell, or -1
+    bool listed = false;  // already in the result
+};
+
+// The flood of the matching rules. A work stack starts with the start balls
+// (the first on top); each ball popped takes every candidate that touches it
+// onto the stack, lower list place first, so each candidate is taken once, and
+// is then listed unless it already is. With one start this is the group
+// search from the landed ball; with a whole burst set as starts and sha balls
+// as candidates it is the sha extension.
 struct GroupSearch {
     static constexpr int kNotCandidate = -1;
-    // The start ball in a result (it need not be a board cell).
-    static constexpr int kStart = -1;
 
     // Per cell: its place in the candidate list, or kNotCandidate. The search
     // takes a candidate by setting it back to kNotCandidate.
@@ -77,19 +85,22 @@ struct GroupSearch {
     // Clears candidates and listed marks for a grid of `cells` cells.
     void reset(int cells);
 
-    // Floods from a start ball centred at `start`. `startCell` is its board
-    // cell, or -1 when the start is not a board ball (the landing marker);
-    // `startListed` says the start is in the result already. Appends to `out`
-    // each ball the first time it is popped and not yet listed: kStart for the
-    // start ball, the cell number for the others.
-    void flood(const HexGrid& grid, engine::Vec2 start, int startCell, bool startListed, std::vector<int>& out);
+    // In a result, start k is written as startId(k); board cells as their number.
+    static constexpr int startId(int k) { return -1 - k; }
+    static constexpr bool isStart(int id) { return id < 0; }
+    static constexpr int startIndex(int id) { return -1 - id; }
+
+    // Floods from the starts, appending to `out` each ball the first time it
+    // is popped and not yet listed.
+    void flood(const HexGrid& grid, std::span<const FloodStart> starts, std::vector<int>& out);
 
 private:
     // Takes the candidates among `cells` onto the stack, in candidate-list order.
     void pushTouching(std::span<const int> cells);
     std::vector<int> stack_;
-    std::vector<int> startTouching_;  // candidates touching the start ball
-    std::vector<int> reached_;        // the candidates one popped ball takes
+    std::vector<int> touching_;  // candidates touching the ball being looked at
+    std::vector<int> reached_;   // the candidates one popped ball takes
+    std::vector<uint8_t> startListed_;
 };
 
 // The rings of a staged burst. Point 0 alone is ring 0; ring k holds, in the

@@ -212,6 +212,10 @@ public:
     // m_listA): appends g and the balls connected to it by touching to
     // m_listB, skipping balls already there; then clears `list` and m_stackA.
     void all_intersect(BallRef g, BallList& list);
+    // Extends m_listB with the board balls of kind t that touch it, also
+    // through each other, each in the place the work stack finds it: the sha
+    // ball rule of every burst (kind 9). Uses m_listA for the candidates.
+    void addTouchingOfKind(int t);
     // Files g into ring round(a / 2r) of destroy_B unless it is filed already.
     void addDic(float a, BallRef g);
     // Puts g into ring `index` when it lies within 2.1 r of a ball of ring index - 1.
@@ -257,6 +261,9 @@ public:
 
 private:
     // Internals of the rules above (new public members belong above this block).
+    // The group search from the start balls over `candidates`, appending to
+    // `result` what is not in it yet; taken candidates are emptied.
+    void floodFromBalls(const BallList& starts, BallList& candidates, BallList& result);
     // PlayTx, and the effect back to the pool one second later.
     void playPooledEffect(const std::string& name, engine::Vec2 point);
     // A gift-card ball is counted once per cell centre in a level.

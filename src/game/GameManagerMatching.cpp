@@ -62,28 +62,55 @@ void GameManager::selectBallType(int t) {
 }
 
 void GameManager::all_intersect(BallRef g, BallList& list) {
+    if (g) floodFromBalls(BallList{g}, list, m_listB);
+    list.clear();
     while (!m_stackA.empty()) m_stackA.pop();
-    if (!loadMap || !g) {
-        list.clear();
-        return;
-    }
+}
+
+void GameManager::addTouchingOfKind(int t) {
+    const BallList set = m_listB;
+    m_listB.clear();
+    selectBallType(t);
+    floodFromBalls(set, m_listA, m_listB);
+    while (!m_stackA.empty()) m_stackA.pop();
+}
+
+void GameManager::floodFromBalls(const BallList& starts, BallList& candidates, BallList& result) {
+    if (!loadMap) return;
     BoardScratch& s = boardSearch_;
     s.prepare(*loadMap);
     s.group.reset(s.grid.cellCount());
-    for (size_t k = 0; k < list.size(); ++k) {
-        Object* ball = list[k].get();
+    s.candidateCells.clear();
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        Object* ball = candidates[k].get();
         const int cell = boardCellOf(*loadMap, ball);
+        s.candidateCells.push_back(cell);
         if (cell < 0 || s.group.rank[static_cast<size_t>(cell)] != GroupSearch::kNotCandidate) continue;
         s.group.rank[static_cast<size_t>(cell)] = static_cast<int>(k);
         s.place(cell, ball, recordOf(ball)->ballPostion);
     }
-    for (const BallRef& listed : m_listB)
+    for (const BallRef& listed : result)
         if (const int cell = boardCellOf(*loadMap, listed.get()); cell >= 0) s.group.listed[static_cast<size_t>(cell)] = 1;
+    s.starts.clear();
+    s.startBalls.clear();
+    for (const BallRef& start : starts) {
+        if (!start) continue;
+        s.starts.push_back({centreOf(*start), boardCellOf(*loadMap, start.get()), contains(result, start.get())});
+        s.startBalls.push_back(start.get());
+    }
 
     s.cells.clear();
-    s.group.flood(s.grid, centreOf(*g), boardCellOf(*loadMap, g.get()), contains(m_listB, g.get()), s.cells);
-    for (int cell : s.cells) m_listB.push_back(cell == GroupSearch::kStart ? g : BallRef(s.ballAt[static_cast<size_t>(cell)]));
-    list.clear();
+    s.group.flood(s.grid, s.starts, s.cells);
+    for (int id : s.cells) {
+        Object* ball = GroupSearch::isStart(id) ? s.startBalls[static_cast<size_t>(GroupSearch::startIndex(id))]
+                                                : s.ballAt[static_cast<size_t>(id)];
+        result.push_back(ball);
+    }
+    // The candidates the search took leave the list, as the game's search empties their slots.
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const int cell = s.candidateCells[k];
+        if (cell >= 0 && s.group.rank[static_cast<size_t>(cell)] == GroupSearch::kNotCandidate) candidates[k].reset();
+    }
 }
 
 void GameManager::addDic(float a, BallRef g) {

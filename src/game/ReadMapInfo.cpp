@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/Template.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
 #include "sdk/QSDKManager.h"
 #include "ui/SUIManager.h"
 
@@ -269,6 +270,8 @@ void ReadMapInfo::openLevelScreens() {
     gm.scoreUi = scene.find("SUIManager/UIRoot/MainRoot/UIScore");
     gm.topMenuUi = scene.find("SUIManager/UIRoot/MainRoot/UITopMenu");
     gm.moveNumber = scene.find("Canvas/bg");
+    if (textMoveNumber)
+        if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->text = std::to_string(gm.moveNum);
     gm.m_listA.clear();
     gm.m_listB.clear();
     while (!gm.m_stackA.empty()) gm.m_stackA.pop();

@@ -4,7 +4,10 @@
 #include "game/GameManager.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace hexpop {
 
@@ -13,6 +16,17 @@ using engine::Vec3;
 void PBtnShort::awake() {
     if (auto* button = object().getComponent<engine::Button>())
         button->onClick.addListener([this] { clickChangePoint(); });
+}
+
+void PBtnShort::update() {
+    engine::Scene& scene = object().scene();
+    const engine::Input& in = scene.input();
+    if (!in.pointerDown || scene.system<engine::UiEventSystem>().isPointerOverUi()) return;
+    engine::Camera* camera = engine::Camera::main(scene);
+    if (!camera) return;
+    Vec3 p = camera->screenToWorldPoint({in.pointerPosition.x, in.pointerPosition.y, 0});
+    Vec3 c = transform().position();
+    if (engine::Vec2::distance({p.x, p.y}, {c.x, c.y}) <= tapRadius) clickChangePoint();
 }
 
 void PBtnShort::clickChangePoint() {

@@ -18,8 +18,13 @@ public:
     engine::Ref<engine::Object> temp;
     bool isClick = true;  // swapping allowed (off while a ball flies, a prop is chosen, ...)
 
+    // How near (world units) to the swap control a tap must land.
+    float tapRadius = 0.55f;
+
     void clickChangePoint();
     void awake() override;
+    // A tap on the swap control (it sits on the next ball) swaps.
+    void update() override;
 };
 
 }  // namespace hexpop

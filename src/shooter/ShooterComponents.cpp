@@ -14,7 +14,8 @@ void registerShooterComponents() {
         .field("top", &PBtnShort::top)
         .field("point1p2", &PBtnShort::point1p2)
         .field("top2", &PBtnShort::top2)
-        .field("point2p2", &PBtnShort::point2p2);
+        .field("point2p2", &PBtnShort::point2p2)
+        .field("tapRadius", &PBtnShort::tapRadius);
     r.add<ArrowRotation>("ArrowRotation")
         .field("jiantou", &ArrowRotation::jiantou)
         .field("nextTime", &ArrowRotation::nextTime)
