@@ -5,6 +5,7 @@
 #include "game/LevelCheck.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.checkLevels) {
-        std::string dir = options.checkLevelsDir.empty() ? std::string(HEXPOP_SOURCE_ASSETS) + "/Level"
-                                                          : options.checkLevelsDir;
+        if (!options.assetsDir.empty()) Paths::setAssetsDir(options.assetsDir);
+        std::string dir = options.checkLevelsDir.empty() ? Paths::assetsDir() + "/Level" : options.checkLevelsDir;
         return runLevelCheck(dir, std::cout);
     }
 
