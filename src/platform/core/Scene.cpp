@@ -106,7 +106,10 @@ void Scene::tick(double realSeconds) {
         if (c->started_ && c->isActiveAndEnabled()) c->update();
     }
     routines_.step();
-    for (SceneSystem* s : systemOrder_) s->step();
+    // A system's step may make another system (a click handler's first tween):
+    // step a copy, and the new one from the next frame.
+    const std::vector<SceneSystem*> systems = systemOrder_;
+    for (SceneSystem* s : systems) s->step();
     const size_t m = components_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = components_[i];

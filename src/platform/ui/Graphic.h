@@ -1,0 +1,15 @@
+#pragma once
+// Base of everything drawn on the screen layer (Image, RawImage, Text).
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    // Takes pointer presses (and hides what is below it from them).
+    bool raycastTarget = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "platform/ui/UiLayout.h"
+
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+void applyGroups(UiNode& node, Object& object) {
+    for (CanvasGroup* group : object.getComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        node.alpha *= clamp01(group->alpha);
+        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+        node.interactable = node.interactable && group->interactable;
+    }
+}
+
+}  // namespace
+
+UiNode canvasNode(Object& canvasObject) {
+    UiNode node;
+    node.object = &canvasObject;
+    node.rect = UiRect::screen();
+    applyGroups(node, canvasObject);
+    return node;
+}
+
+UiNode childNode(const UiNode& parent, Object& child, bool pressFeedback) {
+    // Without a RectTransform an object fills its parent.
+    Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0};
+    if (const auto* rt = child.getComponent<RectTransform>()) {
+        anchorMin = rt->anchorMin;
+        anchorMax = rt->anchorMax;
+        pivot = rt->pivot;
+        sizeDelta = rt->sizeDelta;
+    }
+    Vec2 boxMin = parent.rect.pointAt(anchorMin);
+    Vec2 boxSize = parent.rect.pointAt(anchorMax) - boxMin;
+    Vec2 size = boxSize + sizeDelta;
+    Vec2 anchorReference{boxMin.x + boxSize.x * pivot.x, boxMin.y + boxSize.y * pivot.y};
+
+    const Transform& t = child.transform();
+    Vec2 position = anchorReference + t.localPosition().xy();
+    Vec3 scale = t.localScale();
+    if (pressFeedback) {
+        if (const auto* selectable = child.getComponent<Selectable>(); selectable && selectable->isPressed())
+            scale = scale * selectable->pressedScale();
+    }
+
+    UiNode node;
+    node.object = &child;
+    node.toLayer = parent.toLayer * UiMatrix::trs(position, t.localRotationZ(), {scale.x, scale.y});
+    node.rect = {{-pivot.x * size.x, -pivot.y * size.y}, size};
+    node.alpha = parent.alpha;
+    node.blocksRaycasts = parent.blocksRaycasts;
+    node.interactable = parent.interactable;
+    applyGroups(node, child);
+    return node;
+}
+
+UiNode nodeFor(Object& object) {
+    std::vector<Object*> chain;  // object first, root last
+    for (Object* o = &object; o; o = o->parent()) chain.push_back(o);
+    size_t top = chain.size();  // index of the outermost canvas, if any
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (chain[i]->getComponent<Canvas>()) top = i;
+
+    UiNode node;
+    size_t next;
+    if (top < chain.size()) {
+        node = canvasNode(*chain[top]);
+        next = top;
+    } else {
+        node.rect = UiRect::screen();
+        next = chain.size();
+    }
+    while (next-- > 0) node = childNode(node, *chain[next]);
+    return node;
+}
+
+}  // namespace engine
