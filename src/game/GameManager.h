@@ -174,6 +174,7 @@ public:
     BallRef moveNumber;
     engine::Ref<engine::Camera> uiCamera;
     BallRef winJdt, shortObj, settingObjRest;
+    engine::TemplateRef laserBall;  // the laser beam effect
     std::string ThailandFont = "NotoSansThai-Regular";
     std::string BrazilFont = "NotoSans-Regular";
     std::string VietnamFont = "NotoSans-Regular";
@@ -233,6 +234,9 @@ public:
     // ===== Falling (GameManagerFalling.cpp) =====
     // Balls no longer linked to the top row fall, score 100 each, and the
     // camera and launcher scroll to the new lowest ball.
+    //
+    // Seconds each ring of a staged burst is given before the board is checked.
+    static constexpr double ringAllowance = 0.073;
     void selectTopBall();
     void selectAllBall();
     // Start on this component after the burst: waits out the rings, drops the
@@ -254,9 +258,10 @@ public:
     void ShowScore(engine::Vec3 point, BallRef g);
     // Floats the bonus score text at `point`.
     void addScore100(engine::Vec3 point, BallRef g);
-    // The praise popup number i (0-4).
+    // The praise popup number i (0-4): the message "showImage" with i to scoreUi.
     void showScoreImage(int i);
-    // Pays the pickup p of ball g.
+    // Pays the pickup p of ball g (pickups pay nothing yet: the reward
+    // generator and the top bar's flights are still to come).
     void caseTheBallPro(PropsType p, BallRef g);
 
 private:
@@ -268,6 +273,7 @@ private:
     void playPooledEffect(const std::string& name, engine::Vec2 point);
     // A gift-card ball is counted once per cell centre in a level.
     void countGiftCard(const engine::Object& ball);
+    // The top bar redraws the score: the message "changeScore" to topMenuUi.
     void refreshTopBarScore();
     void floatScoreText(const engine::TemplateRef& text, engine::Vec3 world);
     // The rings of a staged burst from m_listB into destroy_B and addedObj.
@@ -277,7 +283,6 @@ private:
     void burstRingBall(engine::Object& ball);
     void findDetachedBalls();
     void dropBall(engine::Object& ball);
-    engine::Routine scrollCameraThenRecount(float seconds);
 
     BoardScratch boardSearch_;
 };

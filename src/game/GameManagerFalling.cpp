@@ -20,8 +20,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-// Each ring of a staged burst is given this long before the board is checked.
-constexpr double kRingAllowance = 0.073;
 // The camera follows the board at this many units per second.
 constexpr float kScrollSpeed = 4.5f;
 constexpr float kFallSeconds = 0.5f;
@@ -44,7 +42,7 @@ int GameManager::fallColumn(int column, int offset, int columns) {
 }
 
 engine::Routine GameManager::selectLinkTopBall() {
-    const double allowance = static_cast<double>(destroy_B.size()) * kRingAllowance;
+    const double allowance = static_cast<double>(destroy_B.size()) * ringAllowance;
     if (allowance > 0) co_await engine::wait(allowance);
 
     findDetachedBalls();

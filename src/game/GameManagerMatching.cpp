@@ -95,7 +95,10 @@ void GameManager::floodFromBalls(const BallList& starts, BallList& candidates, B
     s.startBalls.clear();
     for (const BallRef& start : starts) {
         if (!start) continue;
-        s.starts.push_back({centreOf(*start), boardCellOf(*loadMap, start.get()), contains(result, start.get())});
+        // A board ball is where its cell says; anything else (the landing marker) where it stands.
+        const int cell = boardCellOf(*loadMap, start.get());
+        const Vec2 centre = cell >= 0 ? recordOf(start.get())->ballPostion : start->transform().position().xy();
+        s.starts.push_back({centre, cell, contains(result, start.get())});
         s.startBalls.push_back(start.get());
     }
 
@@ -236,10 +239,13 @@ engine::Routine GameManager::desDicBall() {
         countGiftCard(*ball);
         if (loadMap) emptyCellOf(*loadMap, *ball, true);
     }
+    // The routine plays its own copy of the rings, so nothing done to destroy_B
+    // while it waits can make it skip a ball or burst one twice.
+    const std::map<int, BallList> rings = destroy_B;
     for (int i = 0;; ++i) {
-        auto found = destroy_B.find(i);
-        if (found == destroy_B.end()) break;
-        const BallList ring = found->second;  // the map may change while this routine waits
+        auto found = rings.find(i);
+        if (found == rings.end()) break;
+        const BallList& ring = found->second;
         musicPro = false;
         for (const BallRef& ball : ring)
             if (ball) burstRingBall(*ball);
