@@ -12,6 +12,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "sdk/QSDKManager.h"
+#include "shooter/PBtnShort.h"
+#include "hud/UITopMenu.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
@@ -91,6 +93,9 @@ void ReadMapInfo::resetForLevel(const LevelData& levelData) {
     gm.currentGold = 0;
     gm.FirstExitTiming = 4;
     gm.isPro = true;
+    // A level starts with the swap allowed, whatever the last one left it at.
+    if (gm.clickShortPoint)
+        if (auto* swap = gm.clickShortPoint->getComponent<PBtnShort>()) swap->isClick = true;
     gm.m_listA.clear();
     gm.m_listB.clear();
     while (!gm.m_stackA.empty()) gm.m_stackA.pop();
@@ -269,6 +274,8 @@ void ReadMapInfo::openLevelScreens() {
     }
     gm.scoreUi = scene.find("SUIManager/UIRoot/MainRoot/UIScore");
     gm.topMenuUi = scene.find("SUIManager/UIRoot/MainRoot/UITopMenu");
+    if (gm.topMenuUi)
+        if (auto* top = gm.topMenuUi->getComponent<UITopMenu>()) top->resetForLevel();
     gm.moveNumber = scene.find("Canvas/bg");
     if (textMoveNumber)
         if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->text = std::to_string(gm.moveNum);

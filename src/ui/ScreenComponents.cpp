@@ -1,9 +1,11 @@
 // Template fields of the screen manager and the screens.
 #include "app/GameComponents.h"
 #include "platform/storage/ComponentRegistry.h"
+#include "hud/UITopMenu.h"
 #include "ui/Loding.h"
 #include "ui/PlainScreen.h"
 #include "ui/SUIManager.h"
+#include "ui/UIScore.h"
 
 namespace hexpop {
 
@@ -12,6 +14,8 @@ void registerScreenComponents() {
     r.add<SUIManager>("SUIManager");
     r.add<SUIRoot>("SUIRoot");
     registerScreenFields<PlainScreen>(r.add<PlainScreen>("PlainScreen"));
+    registerScreenFields<UIScore>(r.add<UIScore>("UIScore"));
+    registerScreenFields<UITopMenu>(r.add<UITopMenu>("UITopMenu")).field("xx", &UITopMenu::xx).field("xxdi", &UITopMenu::xxdi);
     registerScreenFields<Loding>(r.add<Loding>("Loding"))
         .field("start", &Loding::start_)
         .field("end", &Loding::end_)
