@@ -1,0 +1,181 @@
+#include "platform/physics/ColliderTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+
+namespace engine {
+namespace {
+
+// The kinds are known, so shapes are worked out without a virtual call.
+RoundedBox shapeOf(const Collider& c, Vec2 centre, Vec2 lossyScale) {
+    switch (c.kind()) {
+        case Collider::Kind::Circle: return static_cast<const CircleCollider&>(c).worldShape(centre, lossyScale);
+        case Collider::Kind::Box: return static_cast<const BoxCollider&>(c).worldShape(centre, lossyScale);
+    }
+    return c.worldShape(centre, lossyScale);
+}
+
+}  // namespace
+
+ColliderTable::Affine ColliderTable::Affine::then(const Affine& inner) const {
+    Affine out;
+    out.xx = xx * inner.xx + xy * inner.yx;
+    out.xy = xx * inner.xy + xy * inner.yy;
+    out.yx = yx * inner.xx + yy * inner.yx;
+    out.yy = yx * inner.xy + yy * inner.yy;
+    out.offset = apply(inner.offset);
+    return out;
+}
+
+ColliderTable::Affine ColliderTable::localAffine(Vec3 position, float degrees, Vec3 scale) {
+    float c = 1, s = 0;
+    if (degrees != 0) {
+        c = std::cos(degrees * kDegToRad);
+        s = std::sin(degrees * kDegToRad);
+    }
+    Affine a;
+    a.xx = c * scale.x;
+    a.xy = -s * scale.y;
+    a.yx = s * scale.x;
+    a.yy = c * scale.y;
+    a.offset = position.xy();
+    return a;
+}
+
+ColliderTable::Affine ColliderTable::worldAffine(const Transform& t) {
+    const Affine local = localAffine(t.localPosition(), t.localRotationZ(), t.localScale());
+    const Transform* up = t.parent();
+    return up ? worldAffine(*up).then(local) : local;
+}
+
+void ColliderTable::add(Collider& collider) {
+    Entry e;
+    e.collider = &collider;
+    e.object = &collider.object();
+    entries_.push_back(e);
+    states_.emplace_back();
+    History h;
+    h.serial = nextSerial_++;
+    history_.push_back(h);
+    layoutDirty_ = true;
+}
+
+void ColliderTable::remove(Collider& collider) {
+    // Marked now, dropped at the next sync: a whole board leaving at once
+    // stays linear.
+    for (Entry& e : entries_) {
+        if (e.collider != &collider) continue;
+        e.collider = nullptr;
+        hasHoles_ = true;
+        return;
+    }
+}
+
+void ColliderTable::compact() {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].collider) continue;
+        entries_[kept] = entries_[i];
+        states_[kept] = states_[i];
+        history_[kept] = history_[i];
+        ++kept;
+    }
+    entries_.resize(kept);
+    states_.resize(kept);
+    history_.resize(kept);
+    hasHoles_ = false;
+}
+
+int ColliderTable::indexOfSerial(std::uint64_t serial) const {
+    auto it = std::lower_bound(history_.begin(), history_.end(), serial,
+                               [](const History& h, std::uint64_t s) { return h.serial < s; });
+    return it != history_.end() && it->serial == serial ? static_cast<int>(it - history_.begin()) : -1;
+}
+
+void ColliderTable::rebuildLayout() {
+    frames_.clear();
+    frameOfParent_.clear();
+    for (Entry& e : entries_) {
+        Object* parent = e.object->parent();
+        auto [it, added] = frameOfParent_.try_emplace(parent, static_cast<int>(frames_.size()));
+        if (added) {
+            ParentFrame f;
+            f.parent = parent;
+            f.alive = Ref<Object>(parent);
+            frames_.push_back(f);
+        }
+        e.parent = parent;
+        e.frame = it->second;
+    }
+    layoutDirty_ = false;
+}
+
+bool ColliderTable::refreshFrames() {
+    for (ParentFrame& f : frames_) {
+        if (!f.parent) continue;  // the identity, as made
+        if (!f.alive) return false;
+        const Transform& t = f.parent->transform();
+        f.toWorld = worldAffine(t);
+        const Vec3 s = t.lossyScale();
+        f.lossyScale = {s.x, s.y};
+    }
+    return true;
+}
+
+bool ColliderTable::refreshStates() {
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries_[i];
+        const Object& obj = *e.object;
+        if (obj.parent() != e.parent) return false;  // moved to another parent
+        const Collider& c = *e.collider;
+        const ParentFrame& f = frames_[static_cast<size_t>(e.frame)];
+        const Transform& t = obj.transform();
+        const Vec3 position = t.localPosition(), scale = t.localScale();
+        const float degrees = t.localRotationZ();
+        // Balls are never turned: spare them the rotation.
+        const Vec2 local = degrees == 0 ? Vec2{position.x + c.offset.x * scale.x, position.y + c.offset.y * scale.y}
+                                        : localAffine(position, degrees, scale).apply(c.offset);
+        ColliderState& st = states_[i];
+        st.shape = shapeOf(c, f.toWorld.apply(local), {f.lossyScale.x * scale.x, f.lossyScale.y * scale.y});
+        st.boundingRadius = st.shape.isCircle() ? st.shape.radius : st.shape.half.magnitude() + st.shape.radius;
+        st.layerBit = layerBit(obj.layer);
+        st.isTrigger = c.isTrigger;
+    }
+    return true;
+}
+
+void ColliderTable::sync() {
+    if (hasHoles_) compact();
+    // A failed pass means the parents changed; the second runs on a fresh layout.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (layoutDirty_) rebuildLayout();
+        if (refreshFrames() && refreshStates()) return;
+        layoutDirty_ = true;
+    }
+}
+
+Vec2 ColliderTable::previousCentre(int index) const {
+    const History& h = history_[static_cast<size_t>(index)];
+    return h.hasRemembered ? h.remembered.centre : states_[static_cast<size_t>(index)].shape.centre;
+}
+
+bool ColliderTable::changedSinceRemembered(int index) const {
+    const History& h = history_[static_cast<size_t>(index)];
+    const RoundedBox& now = states_[static_cast<size_t>(index)].shape;
+    return !h.hasRemembered || !(h.remembered.centre == now.centre) || !(h.remembered.half == now.half) ||
+           h.remembered.radius != now.radius;
+}
+
+void ColliderTable::rememberPositions() {
+    for (size_t i = 0; i < history_.size(); ++i) {
+        history_[i].remembered = states_[i].shape;
+        history_[i].hasRemembered = true;
+    }
+}
+
+}  // namespace engine
