@@ -1,12 +1,7 @@
 #include "platform/render/RenderContext.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-
-#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -15,130 +10,97 @@ namespace {
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.f)); }
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
-// Sprites are rasterised at sizes rounded up to eighth-octave steps, so a
-// sprite that is scaled by a tween reuses a handful of textures instead of
-// rasterising one per frame. The texture is then drawn at the exact size.
-int quantisedSize(float pixels) {
-    if (pixels <= 4) return 4;
-    float step = std::ceil(std::log2(pixels) * 8.f - 1e-4f) / 8.f;
-    return std::min(4096, static_cast<int>(std::ceil(std::exp2(step))));
-}
-
-bool endsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+// An axis-aligned quad within a pixel of its texture's size is moved onto
+// whole pixels at exactly that size: the texture then draws unscaled, which is
+// both sharper and, in the software renderer, several times faster.
+void snapToTexels(SDL_Vertex* quad, const Texture& texture) {
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, quad[i].position.x), maxX = std::max(maxX, quad[i].position.x);
+        minY = std::min(minY, quad[i].position.y), maxY = std::max(maxY, quad[i].position.y);
+    }
+    constexpr float kEps = 1e-3f;
+    auto onEdge = [&](float v, float lo, float hi) { return std::fabs(v - lo) < kEps || std::fabs(v - hi) < kEps; };
+    for (int i = 0; i < 4; ++i)
+        if (!onEdge(quad[i].position.x, minX, maxX) || !onEdge(quad[i].position.y, minY, maxY)) return;  // turned
+    if (std::fabs(maxX - minX - texture.width()) >= 1 || std::fabs(maxY - minY - texture.height()) >= 1) return;
+    float left = std::round(minX), top = std::round(minY);
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint& p = quad[i].position;
+        p.x = std::fabs(p.x - minX) < kEps ? left : left + texture.width();
+        p.y = std::fabs(p.y - minY) < kEps ? top : top + texture.height();
+    }
 }
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer)
-    : renderer_(renderer), spritesDir_(std::string(HEXPOP_SOURCE_ASSETS) + "/sprites") {
+RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 RenderContext::~RenderContext() = default;
 
-void RenderContext::setSpritesDir(std::string dir) {
-    spritesDir_ = std::move(dir);
-    sprites_.clear();
-    naturalSizes_.clear();
-    missingLogged_.clear();
+void RenderContext::flush() {
+    if (!batchVertices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        ++batches_;
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
 }
 
-std::optional<std::string> RenderContext::spriteFile(const std::string& name) const {
-    for (const char* ext : {".svg", ".png"}) {
-        std::string path = spritesDir_ + "/" + name + ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) return path;
+void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                           int indexCount, bool translucent) {
+    SDL_Texture* handle = texture ? texture->handle() : nullptr;
+    // Opaque sprites of their own draw unblended; tinted translucent they need
+    // blending back for that one draw.
+    bool reblend = texture && texture->opaque() && translucent;
+    if (handle != batchTexture_ || reblend) flush();
+    batchTexture_ = handle;
+
+    int base = static_cast<int>(batchVertices_.size());
+    UvRect area = texture ? texture->area() : UvRect{};
+    for (int i = 0; i < count; ++i) {
+        SDL_Vertex v = vertices[i];
+        v.tex_coord = {area.u0 + v.tex_coord.x * (area.u1 - area.u0), area.v0 + v.tex_coord.y * (area.v1 - area.v0)};
+        batchVertices_.push_back(v);
     }
-    return std::nullopt;
+    if (indices) {
+        for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+    } else {
+        for (int i = 0; i < count; ++i) batchIndices_.push_back(base + i);
+    }
+    ++drawCalls_;
+
+    if (reblend) {
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+        flush();
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    }
 }
 
-std::vector<std::string> RenderContext::spriteNames() const {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator(spritesDir_, ec)) {
-        auto ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
-
-bool RenderContext::hasSprite(const std::string& name) { return spriteFile(name).has_value(); }
-
-SDL_Surface* RenderContext::loadSpriteSurface(const std::string& file, int pixelW, int pixelH) const {
-    if (!endsWith(file, ".svg")) return IMG_Load(file.c_str());
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, pixelW, pixelH);
-    SDL_RWclose(rw);
-    return surface;
-}
-
-Vec2 RenderContext::spriteNaturalSize(const std::string& name) {
-    if (auto it = naturalSizes_.find(name); it != naturalSizes_.end()) return it->second;
-    Vec2 size{};
-    if (auto file = spriteFile(name)) {
-        // Without a size, SVGs load at the size the document declares.
-        if (SDL_Surface* s = IMG_Load(file->c_str())) {
-            size = {static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-        }
-    }
-    naturalSizes_[name] = size;
-    return size;
-}
-
-TexturePtr RenderContext::sprite(const std::string& name, int pixelW, int pixelH) {
-    auto file = spriteFile(name);
-    if (!file) {
-        if (!missingLogged_[name]) Log::warn("no sprite named '" + name + "' in " + spritesDir_);
-        missingLogged_[name] = true;
-        return nullptr;
-    }
-    bool vector = endsWith(*file, ".svg");
-    // Keep the aspect the caller asked for while rounding the larger side up.
-    int w = 0, h = 0;
-    if (vector) {
-        float fw = std::max(1.f, static_cast<float>(pixelW)), fh = std::max(1.f, static_cast<float>(pixelH));
-        if (fw >= fh) {
-            w = quantisedSize(fw);
-            h = std::max(1, static_cast<int>(std::lround(fh * w / fw)));
-        } else {
-            h = quantisedSize(fh);
-            w = std::max(1, static_cast<int>(std::lround(fw * h / fh)));
-        }
-    }
-    SpriteKey key{name, w, h};  // bitmaps are cached once at their own size
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-
-    SDL_Surface* surface = loadSpriteSurface(*file, w, h);
-    if (!surface) {
-        if (!missingLogged_[name]) Log::warn("cannot load sprite " + *file + ": " + IMG_GetError());
-        missingLogged_[name] = true;
-        return nullptr;
-    }
-    ++spriteLoads_;
-    TexturePtr texture = textureFromSurface(surface);
-    SDL_FreeSurface(surface);
-    sprites_[key] = texture;
-    return texture;
-}
-
-TexturePtr RenderContext::textureFromSurface(SDL_Surface* surface) {
+TexturePtr RenderContext::softDot() {
+    if (softDot_) return softDot_;
+    constexpr int kSize = 64;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!handle) {
-        Log::warn(std::string("cannot make a texture: ") + SDL_GetError());
-        return nullptr;
+    for (int y = 0; y < kSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            float alpha = clamp01((1 - std::sqrt(dx * dx + dy * dy)) * 2.5f);  // solid core, soft edge
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, toByte(alpha * alpha));
+        }
     }
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(handle, surface->w, surface->h);
+    softDot_ = textureFromSurface(surface);
+    SDL_FreeSurface(surface);
+    return softDot_;
 }
 
 void RenderContext::clear(Color color) {
+    flush();
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -151,9 +113,9 @@ void RenderContext::drawQuad(const Texture* texture, const std::array<Vec2, 4>& 
     if (c.a == 0) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
+    if (texture) snapToTexels(v, *texture);
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture ? texture->handle() : nullptr, v, 4, kQuadIndices, 6);
-    ++drawCalls_;
+    gather(texture, v, 4, kQuadIndices, 6, c.a < 255);
 }
 
 void RenderContext::drawImage(const Texture* texture, const PixelRect& r, Color color) {
@@ -164,20 +126,22 @@ void RenderContext::drawImage(const Texture* texture, const PixelRect& r, Color 
 void RenderContext::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                   const std::vector<int>& indices) {
     if (vertices.empty()) return;
-    scratchVertices_.resize(vertices.size());
+    scratch_.resize(vertices.size());
+    bool translucent = false;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratchVertices_[i] = {{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
+        scratch_[i] = {{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
+        translucent = translucent || scratch_[i].color.a < 255;
     }
-    SDL_RenderGeometry(renderer_, texture ? texture->handle() : nullptr, scratchVertices_.data(),
-                       static_cast<int>(scratchVertices_.size()), indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
-    ++drawCalls_;
+    if (texture && vertices.size() == 4) snapToTexels(scratch_.data(), *texture);  // a plain sprite rectangle
+    gather(texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.empty() ? nullptr : indices.data(),
+           static_cast<int>(indices.size()), translucent);
 }
 
 void RenderContext::fillRect(const PixelRect& r, Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0) return;
+    flush();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &rect);
@@ -185,11 +149,15 @@ void RenderContext::fillRect(const PixelRect& r, Color color) {
 }
 
 void RenderContext::setClip(const PixelRect& r) {
+    flush();
     SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                   static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void RenderContext::clearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void RenderContext::clearClip() {
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 }  // namespace engine

@@ -1,19 +1,22 @@
 #pragma once
 // Everything that draws goes through this: the world pass, the UI toolkit and
 // the gallery. Coordinates are logical screen pixels, 720 x 1280, origin top
-// left (the backend letterboxes them into the window). Sprites are loaded from
-// assets/sprites/<name>.svg (or .png) at the pixel size they are drawn at and
-// cached by name and size.
+// left (the backend letterboxes them into the window). Sprites come from the
+// sprite cache at the size they are drawn at.
+//
+// Draws are gathered: consecutive draws from the same texture (atlas pages
+// make that common) go to the renderer as one batch. flush() sends what is
+// gathered; the backend calls it at the end of every frame, and the context
+// calls it itself before clearing, clipping or filling.
 #include <SDL.h>
 
 #include <array>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -41,21 +44,24 @@ public:
     RenderContext& operator=(const RenderContext&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Starts a frame (sprite sizes settle from frame to frame, see SpriteCache).
+    void beginFrame() { sprites_.beginFrame(); }
+    // Sends the gathered draws to the renderer.
+    void flush();
 
-    // The sprite rasterised at pixelW x pixelH (sizes below 1 become 1), or
-    // nullptr when no such sprite exists (logged once per name).
-    TexturePtr sprite(const std::string& name, int pixelW, int pixelH);
-    // The size the sprite's file declares, in pixels; {0,0} when missing.
-    Vec2 spriteNaturalSize(const std::string& name);
-    bool hasSprite(const std::string& name);
-    // Sprite names available in the sprites folder, sorted.
-    std::vector<std::string> spriteNames() const;
-    // Where sprites are looked up; defaults to the assets folder.
-    void setSpritesDir(std::string dir);
-    const std::string& spritesDir() const { return spritesDir_; }
+    // --- sprites (see SpriteCache) ---
+    TexturePtr sprite(const std::string& name, int pixelW, int pixelH) { return sprites_.sprite(name, pixelW, pixelH); }
+    Vec2 spriteNaturalSize(const std::string& name) { return sprites_.spriteNaturalSize(name); }
+    bool hasSprite(const std::string& name) { return sprites_.hasSprite(name); }
+    std::vector<std::string> spriteNames() const { return sprites_.spriteNames(); }
+    void setSpritesDir(std::string dir) { sprites_.setSpritesDir(std::move(dir)); }
+    std::string spritesDir() const { return sprites_.spritesDir(); }
+    int spriteLoads() const { return sprites_.spriteLoads(); }
 
+    // A white dot fading softly to transparent at its rim, for particles.
+    TexturePtr softDot();
     // Uploads a surface (text, generated images). Does not free the surface.
-    TexturePtr textureFromSurface(SDL_Surface* surface);
+    TexturePtr textureFromSurface(SDL_Surface* surface) { return makeTexture(renderer_, surface); }
 
     // Clears the whole logical screen.
     void clear(Color color);
@@ -71,29 +77,25 @@ public:
     void setClip(const PixelRect& rect);
     void clearClip();
 
-    // Draw calls issued since the last resetDrawCalls() (tests and benchmarks).
+    // Draws asked for, and batches sent to the renderer, since resetDrawCalls().
     int drawCalls() const { return drawCalls_; }
-    void resetDrawCalls() { drawCalls_ = 0; }
-    // Sprite files rasterised so far (each (name, size) once while cached).
-    int spriteLoads() const { return spriteLoads_; }
+    int batches() const { return batches_; }
+    void resetDrawCalls() { drawCalls_ = batches_ = 0; }
 
 private:
-    struct SpriteKey {
-        std::string name;
-        int width, height;
-        auto operator<=>(const SpriteKey&) const = default;
-    };
-    std::optional<std::string> spriteFile(const std::string& name) const;
-    SDL_Surface* loadSpriteSurface(const std::string& file, int pixelW, int pixelH) const;
+    // Adds the vertices to the batch (texture uvs mapped into the texture's area).
+    void gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                bool translucent);
 
     SDL_Renderer* renderer_;
-    std::string spritesDir_;
-    std::map<SpriteKey, TexturePtr> sprites_;
-    std::map<std::string, Vec2> naturalSizes_;
-    std::map<std::string, bool> missingLogged_;
-    std::vector<SDL_Vertex> scratchVertices_;
+    SpriteCache sprites_;
+    TexturePtr softDot_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<SDL_Vertex> scratch_;
     int drawCalls_ = 0;
-    int spriteLoads_ = 0;
+    int batches_ = 0;
 };
 
 }  // namespace engine

@@ -2,10 +2,32 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace engine {
 
+Texture::Texture(SDL_Texture* handle, int width, int height)
+    : handle_(handle), width_(width), height_(height), owned_(true) {}
+
+Texture::Texture(SDL_Texture* handle, int width, int height, UvRect area, std::shared_ptr<void> keepAlive)
+    : handle_(handle), width_(width), height_(height), area_(area), keepAlive_(std::move(keepAlive)), owned_(false) {}
+
 Texture::~Texture() {
-    if (handle_) SDL_DestroyTexture(handle_);
+    if (owned_ && handle_) SDL_DestroyTexture(handle_);
+}
+
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!handle) {
+        Log::warn(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(handle, surface->w, surface->h);
 }
 
 }  // namespace engine

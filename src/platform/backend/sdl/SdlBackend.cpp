@@ -1,6 +1,299 @@
-// Placeholder until the SDL backend lands.
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend/sdl/Letterbox.h"
+#include "platform/core/Log.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/ui/UiRenderer.h"
+
 namespace engine {
-std::unique_ptr<Backend> makeSdlBackend() { return nullptr; }
+
+namespace {
+
+// Taken when the program's statics are set up, close enough to its start to
+// report how long the first frame took to appear.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+bool softwareRequested() {
+    const char* v = std::getenv("HEXPOP_RENDERER");
+    return v && std::string(v) == "software";
+}
+
+std::string keyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() { close(); }
+
+bool SdlBackend::open(const BackendOptions& options) {
+    close();
+    offscreen_ = options.offscreen;
+    // The video driver is set as a hint rather than in the environment, so a
+    // later windowed run in the same process gets a real window again.
+    if (offscreen_)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // One pointer: touches do not also arrive as mouse clicks, nor clicks as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    // Audio is opened by the audio module on its own.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    videoInitialised_ = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.windowWidth, options.windowHeight, flags);
+    if (!window_) {
+        Log::error(std::string("cannot open a window: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+
+    software_ = offscreen_ || softwareRequested();
+    // Otherwise SDL shows a software window through a GL texture of its own,
+    // which offscreen means Mesa's GL emulation on every present.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software_ ? "0" : "1");
+    if (!software_) {
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            Log::warn(std::string("no hardware renderer (") + SDL_GetError() + "), drawing in software");
+            software_ = true;
+        }
+    }
+    if (software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        Log::error(std::string("cannot make a renderer: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    // The software renderer's present does not wait for the display.
+    vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL_RENDER_VSYNC=0 asks for frames as fast as they come (benchmarks).
+    bool unpaced = SDL_GetHint(SDL_HINT_RENDER_VSYNC) && !SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE);
+    holdRate_ = !offscreen_ && !vsync_ && !unpaced;
+
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, RenderContext::kWidth,
+                               RenderContext::kHeight);
+    if (!frame_) {
+        Log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    context_ = std::make_unique<RenderContext>(renderer_);
+    Log::info("window backend: " + name() + (vsync_ ? " with vsync" : holdRate_ ? ", paced at 60 fps" : ""));
+    return true;
+}
+
+void SdlBackend::close() {
+    context_.reset();  // its textures belong to the renderer
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    frame_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoInitialised_ = false;
+    framesDrawn_ = 0;
+    paused_ = mouseHeld_ = false;
+    primaryFinger_.reset();
+}
+
+std::string SdlBackend::name() const {
+    if (!renderer_) return "sdl";
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    return std::string(offscreen_ ? "sdl-offscreen-" : "sdl-") + info.name;
+}
+
+// --- events ---
+
+void SdlBackend::pause(std::vector<AppEvent>& events) {
+    if (!paused_) events.push_back({AppEvent::Kind::Pause});
+    paused_ = true;
+}
+
+void SdlBackend::resume(std::vector<AppEvent>& events) {
+    if (paused_) events.push_back({AppEvent::Kind::Resume});
+    paused_ = false;
+}
+
+void SdlBackend::handleWindowEvent(const SDL_WindowEvent& e, std::vector<AppEvent>& events) {
+    switch (e.event) {
+        // Not HIDDEN/SHOWN: X11 sends those while a new window is mapped.
+        case SDL_WINDOWEVENT_MINIMIZED: pause(events); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: resume(events); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({AppEvent::Kind::FocusGained}); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({AppEvent::Kind::FocusLost}); break;
+        default: break;
+    }
+}
+
+Vec2 SdlBackend::toLogical(float windowX, float windowY) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return windowToLogical({windowX, windowY}, static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlBackend::handlePointer(const SDL_Event& e, Input& input) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || primaryFinger_) break;
+            mouseHeld_ = true;
+            input.press(toLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+            mouseHeld_ = false;
+            input.release(toLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_) break;
+            input.move(toLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        // Touch coordinates are fractions of the window; only the first finger counts.
+        case SDL_FINGERDOWN:
+            if (primaryFinger_ || mouseHeld_) break;
+            primaryFinger_ = e.tfinger.fingerId;
+            input.press(toLogical(e.tfinger.x * w, e.tfinger.y * h));
+            break;
+        case SDL_FINGERMOTION:
+            if (primaryFinger_ == e.tfinger.fingerId) input.move(toLogical(e.tfinger.x * w, e.tfinger.y * h));
+            break;
+        case SDL_FINGERUP:
+            if (primaryFinger_ != e.tfinger.fingerId) break;
+            primaryFinger_.reset();
+            input.release(toLogical(e.tfinger.x * w, e.tfinger.y * h));
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                pause(events);  // so the game saves before it goes
+                events.push_back({AppEvent::Kind::Quit});
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: pause(events); break;
+            case SDL_APP_DIDENTERFOREGROUND: resume(events); break;
+            case SDL_WINDOWEVENT: handleWindowEvent(e.window, events); break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.keysDown.insert(keyName(e.key.keysym.sym));
+                break;
+            default: handlePointer(e, input); break;
+        }
+    }
+}
+
+// --- drawing ---
+
+void SdlBackend::draw(Scene& scene) {
+    if (!renderer_) return;
+    SDL_SetRenderTarget(renderer_, frame_);
+    context_->beginFrame();
+    context_->resetDrawCalls();
+    drawWorld(scene, *context_);
+    drawUi(scene, *context_);
+    context_->clearClip();
+    context_->flush();
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // Offscreen nothing is shown: the frame texture is the picture.
+    if (!offscreen_) present();
+    if (framesDrawn_++ == 0) reportFirstFrame();
+}
+
+void SdlBackend::present() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    LetterboxRect box = letterbox(static_cast<float>(outW), static_cast<float>(outH));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_FRect dst{box.x, box.y, box.width, box.height};
+    SDL_RenderCopyF(renderer_, frame_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    if (holdRate_) holdFrameRate();
+}
+
+void SdlBackend::holdFrameRate() {
+    constexpr Uint64 kFramesPerSecond = 60;
+    Uint64 frequency = SDL_GetPerformanceFrequency(), now = SDL_GetPerformanceCounter();
+    Uint64 due = lastPresent_ + frequency / kFramesPerSecond;
+    if (lastPresent_ && now < due) {
+        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
+    lastPresent_ = now;
+}
+
+void SdlBackend::reportFirstFrame() {
+    static bool firstFrameReported = false;  // once per program, not per window
+    if (!firstFrameReported) {
+        firstFrameReported = true;
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+        Log::info("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+    }
+}
+
+SDL_Surface* SdlBackend::readFrame() {
+    if (!renderer_ || framesDrawn_ == 0) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, RenderContext::kWidth, RenderContext::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_SetRenderTarget(renderer_, frame_);
+    int ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (ok != 0) {
+        Log::error(std::string("cannot read the frame: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlBackend::screenshot(const std::string& pngPath) {
+    if (framesDrawn_ == 0) {
+        Log::error("cannot write screenshot " + pngPath + ": no frame has been drawn");
+        return false;
+    }
+    SDL_Surface* surface = readFrame();
+    if (!surface) return false;
+    bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    if (!ok) Log::error("cannot write screenshot " + pngPath + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
 }  // namespace engine

@@ -1,10 +1,70 @@
 #pragma once
-// A real window (or SDL's offscreen driver) with the hardware renderer.
+// A real window (or SDL's offscreen driver) with the hardware renderer, the
+// software renderer as fallback. Each frame is drawn into a 720 x 1280 target
+// texture, then copied letterboxed into the window, so screenshots have the
+// logical size whatever the window's shape.
+#include <SDL.h>
+
 #include <memory>
+#include <optional>
 
 #include "platform/backend/Backend.h"
+#include "platform/render/RenderContext.h"
 
 namespace engine {
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend() = default;
+    ~SdlBackend() override;
+
+    // With options.offscreen, or HEXPOP_RENDERER=software in the environment,
+    // the software renderer draws.
+    bool open(const BackendOptions& options) override;
+    void close() override;
+    void poll(Input& input, std::vector<AppEvent>& events) override;
+    void draw(Scene& scene) override;
+    bool screenshot(const std::string& pngPath) override;
+    // A window shows at most 60 frames a second: the display's vsync holds
+    // it, or, for the software renderer, a wait after each present. Offscreen
+    // (and with SDL_RENDER_VSYNC=0) frames come as fast as they are drawn.
+    bool paced() const override { return vsync_ || holdRate_; }
+    std::string name() const override;
+
+    // The last drawn frame as a 720 x 1280 RGBA32 surface (caller frees), or
+    // nullptr before the first frame.
+    SDL_Surface* readFrame();
+    RenderContext* context() { return context_.get(); }
+    SDL_Window* window() const { return window_; }
+    bool softwareRenderer() const { return software_; }
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    void handleWindowEvent(const SDL_WindowEvent& e, std::vector<AppEvent>& events);
+    void handlePointer(const SDL_Event& e, Input& input);
+    // Copies the frame letterboxed into the window and shows it.
+    void present();
+    void holdFrameRate();
+    void reportFirstFrame();
+    Vec2 toLogical(float windowX, float windowY) const;
+    void pause(std::vector<AppEvent>& events);
+    void resume(std::vector<AppEvent>& events);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    std::unique_ptr<RenderContext> context_;
+    bool videoInitialised_ = false;
+    bool offscreen_ = false;
+    bool software_ = false;
+    bool vsync_ = false;
+    bool holdRate_ = false;
+    bool paused_ = false;
+    bool mouseHeld_ = false;
+    std::optional<SDL_FingerID> primaryFinger_;
+    int framesDrawn_ = 0;
+    Uint64 lastPresent_ = 0;  // performance counter
+};
 
 std::unique_ptr<Backend> makeSdlBackend();
 

@@ -1,0 +1,78 @@
+#pragma once
+// Sprites by name from the sprites folder (<name>.svg, or <name>.png),
+// rasterised at the size they are drawn at and cached by name and size.
+// A size asked for two frames running is rasterised exactly, so it draws
+// without scaling; a size that changes every frame (a sprite scaled by a
+// tween) gets a texture rounded up to one of a few steps instead of a new
+// rasterisation each frame. Small sprites are placed on shared atlas pages.
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+class SpriteCache {
+public:
+    static constexpr int kMaxSpriteSize = 4096;  // pixels a side
+
+    explicit SpriteCache(SDL_Renderer* renderer);
+
+    // Starts a frame: sizes asked for in the last frame and this one count as settled.
+    void beginFrame();
+    // The sprite for drawing at pixelW x pixelH, or nullptr when there is no
+    // such sprite (logged once per name). Bitmaps always come at their own size.
+    TexturePtr sprite(const std::string& name, int pixelW, int pixelH);
+    // The size the sprite's file declares, in pixels; {0,0} when missing.
+    Vec2 spriteNaturalSize(const std::string& name);
+    bool hasSprite(const std::string& name);
+    std::vector<std::string> spriteNames() const;
+    // Where sprites are looked up: the assets' sprites folder (as it is when a
+    // name is first asked for) unless set to another folder.
+    void setSpritesDir(std::string dir);
+    std::string spritesDir() const;
+    // Sprite files rasterised so far.
+    int spriteLoads() const { return spriteLoads_; }
+
+private:
+    struct SpriteKey {
+        std::string name;
+        int width, height;  // 0 x 0 for a bitmap at its own size
+        auto operator<=>(const SpriteKey&) const = default;
+    };
+    struct CachedSprite {
+        TexturePtr texture;      // null when the file would not load
+        long long lastUsed = 0;  // frame
+        bool exact = false;      // rasterised at a settled size, not a step
+    };
+    // Where a sprite name's file is, looked up once per name.
+    struct Source {
+        std::string file;  // empty when there is none
+        bool vector = false;
+        std::string svgText;  // read on first use
+        std::optional<Vec2> naturalSize;
+        bool problemLogged = false;
+    };
+    Source& source(const std::string& name);
+    static const std::string& svgText(Source& source);
+    static SDL_Surface* loadSpriteSurface(Source& source, int pixelW, int pixelH);
+    TexturePtr rasterise(Source& src, const SpriteKey& key, bool exact);
+    void evictExactSizes(const std::string& name);
+
+    SDL_Renderer* renderer_;
+    SpriteAtlas atlas_;
+    std::string spritesDir_;  // empty: the assets' sprites folder
+    std::map<std::string, Source> sources_;
+    std::map<SpriteKey, CachedSprite> sprites_;
+    std::map<SpriteKey, long long> askedFor_;  // exact sizes not rasterised yet: frame last asked
+    long long frame_ = 0;
+    int spriteLoads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderContext.h"
+
+namespace engine {
+
+Vec2 SpriteRenderer::worldSize(RenderContext& context) const {
+    if (size.x > 0 && size.y > 0) return size;
+    return context.spriteNaturalSize(sprite) / kPixelsPerUnit;
+}
+
+void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
+    if (sprite.empty() || color.a <= 0) return;
+    const Transform& t = transform();
+    Vec3 scale = t.lossyScale();
+    Vec2 half = worldSize(context) * 0.5f;
+    half = {half.x * scale.x, half.y * scale.y};
+    if (half.x == 0 || half.y == 0) return;
+
+    float ppu = camera.pixelsPerUnit();
+    Vec2 centre = camera.worldToDrawPoint(t.position());
+    // Skip sprites wholly off screen before asking for a texture.
+    float reach = (std::fabs(half.x) + std::fabs(half.y)) * ppu;
+    if (centre.x + reach < 0 || centre.x - reach > Camera::kScreenWidth || centre.y + reach < 0 ||
+        centre.y - reach > Camera::kScreenHeight)
+        return;
+
+    int pixelW = static_cast<int>(std::lround(std::fabs(half.x) * 2 * ppu));
+    int pixelH = static_cast<int>(std::lround(std::fabs(half.y) * 2 * ppu));
+    TexturePtr texture = context.sprite(sprite, pixelW, pixelH);
+    if (!texture) return;
+
+    // Corners around the centre, turned by the rotation relative to the camera.
+    float r = (t.rotationZ() - camera.transform().rotationZ()) * kDegToRad, c = std::cos(r), s = std::sin(r);
+    auto corner = [&](float x, float y) {
+        Vec2 world{x * c - y * s, x * s + y * c};
+        return Vec2{centre.x + world.x * ppu, centre.y - world.y * ppu};
+    };
+    std::array<Vec2, 4> corners{corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y),
+                                corner(-half.x, -half.y)};
+    float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
+    context.drawQuad(texture.get(), corners, {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);
+}
+
+}  // namespace engine

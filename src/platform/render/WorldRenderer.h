@@ -1,0 +1,12 @@
+#pragma once
+// The world pass: clears to the main camera's colour and draws every active
+// renderer through it, lower sortingOrder first, then farther z first, then
+// in scene order.
+namespace engine {
+
+class Scene;
+class RenderContext;
+
+void drawWorld(Scene& scene, RenderContext& context);
+
+}  // namespace engine
