@@ -1,6 +1,7 @@
 // hexpop: the game, and its command-line tools (--check-levels, --gallery).
 #include <iostream>
 
+#include "app/Gallery.h"
 #include "app/GameSetup.h"
 #include "game/LevelCheck.h"
 #include "platform/app/App.h"
@@ -38,7 +39,16 @@ int main(int argc, char** argv) {
     }
 
     App app(options);
-    if (!app.init(error) || !hexpop::setupGame(app, error)) {
+    if (!app.init(error)) {
+        Log::error(error);
+        return 1;
+    }
+    if (options.gallery) {
+        if (!options.assetsDir.empty()) Paths::setAssetsDir(options.assetsDir);
+        hexpop::buildGallery(app.scene());
+        return app.run();
+    }
+    if (!hexpop::setupGame(app, error)) {
         Log::error(error);
         return 1;
     }
