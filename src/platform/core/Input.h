@@ -17,6 +17,8 @@ struct Input {
     bool pointerDown = false;  // went down this frame
     bool pointerUp = false;    // went up this frame
     std::set<std::string> keysDown;  // keys pressed this frame, lower-case names ("b", "escape")
+    std::string textTyped;           // UTF-8 text typed this frame (for input fields)
+    bool wantsTextInput = false;     // an input field has the focus (the backend opens text input)
 
     bool keyDown(const std::string& key) const { return keysDown.count(key) > 0; }
 
@@ -24,7 +26,7 @@ struct Input {
     void press(Vec2 p) { pointerPosition = p; if (!pointerHeld) pointerDown = true; pointerHeld = true; }
     void move(Vec2 p) { pointerPosition = p; }
     void release(Vec2 p) { pointerPosition = p; if (pointerHeld) pointerUp = true; pointerHeld = false; }
-    void endFrame() { pointerDown = pointerUp = false; keysDown.clear(); }
+    void endFrame() { pointerDown = pointerUp = false; keysDown.clear(); textTyped.clear(); }
 };
 
 }  // namespace engine

@@ -43,9 +43,11 @@ void UiEventSystem::step() {
     if (input.pointerDown) pointerDown(input.pointerPosition);
     if (input.pointerUp) pointerUp(input.pointerPosition);
     if (InputField* field = focused_.get()) {
+        if (!input.textTyped.empty()) field->insertText(input.textTyped);
         if (input.keyDown("backspace")) field->backspace();
         if (input.keyDown("return") || input.keyDown("enter")) endEditing();
     }
+    input.wantsTextInput = wantsTextInput();
 }
 
 void UiEventSystem::pointerDown(Vec2 screenPoint) {

@@ -197,6 +197,11 @@ void SdlBackend::handlePointer(const SDL_Event& e, Input& input) {
 
 void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
     if (!window_) return;
+    // The platform's text input (and on-screen keyboard) only while a field has the focus.
+    if (input.wantsTextInput != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (input.wantsTextInput) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -210,6 +215,7 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.keysDown.insert(keyName(e.key.keysym.sym));
                 break;
+            case SDL_TEXTINPUT: input.textTyped += e.text.text; break;
             default: handlePointer(e, input); break;
         }
     }
