@@ -25,8 +25,8 @@ constexpr double kStep = 1.0 / 60;
 }  // namespace
 
 TEST(Scene, LifecycleRunsInOrderAcrossFrames) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Object& obj = scene.createObject("A");
     obj.addComponent<Recorder>(&log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.onEnable"}));
@@ -42,8 +42,8 @@ TEST(Scene, LifecycleRunsInOrderAcrossFrames) {
 }
 
 TEST(Scene, InactiveObjectWakesOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Object& parent = scene.createObject("P");
     parent.setActive(false);
     Object& child = scene.createObject("C", &parent);
@@ -55,8 +55,8 @@ TEST(Scene, InactiveObjectWakesOnFirstActivation) {
 }
 
 TEST(Scene, DestructionIsDeferredToTheEndOfTheFrame) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Object& obj = scene.createObject("A");
     Object& child = scene.createObject("B", &obj);
     Ref<Recorder> rec = &child.addComponent<Recorder>(&log, "b");
@@ -127,8 +127,8 @@ TEST(Scene, MessagesReachRegisteredReceivers) {
 }
 
 TEST(Scene, PauseReachesActiveComponents) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     scene.createObject("A").addComponent<Recorder>(&log, "a");
     Object& b = scene.createObject("B");
     b.addComponent<Recorder>(&log, "b");
