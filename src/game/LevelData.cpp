@@ -20,6 +20,16 @@ LevelData LevelData::fromJson(const nlohmann::json& doc) {
 
 LevelData LevelData::parse(const std::string& text) { return fromJson(nlohmann::json::parse(text)); }
 
+LevelData LevelData::freshCopy() const {
+    LevelData copy;
+    copy.levelId = levelId;
+    copy.levelSize = levelSize;
+    copy.MoveNum = MoveNum;
+    copy.blocks.reserve(blocks.size());
+    for (const auto& b : blocks) copy.blocks.push_back(std::make_shared<ballData>(*b));
+    return copy;
+}
+
 std::string LevelData::toText() const {
     nlohmann::ordered_json blocksJson = nlohmann::ordered_json::array();
     for (const auto& b : blocks)

@@ -42,6 +42,8 @@ struct LevelData {
     // Throws nlohmann::json::exception on a document that is not a level.
     static LevelData fromJson(const nlohmann::json& doc);
     static LevelData parse(const std::string& text);
+    // The same level with cell records of its own, shared with nothing.
+    LevelData freshCopy() const;
     // The document text, members in declaration order.
     std::string toText() const;
 };

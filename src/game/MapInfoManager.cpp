@@ -28,14 +28,30 @@ int MapInfoManager::catalogPosition(int L) {
 void MapInfoManager::Init() {
     levelDatas.clear();
     loadErrors.clear();
-    for (const auto& asset : engine::Resources::loadTextAssets("Level")) {
-        try {
-            levelDatas.push_back(LevelData::parse(asset.text));
-        } catch (const std::exception& e) {
-            loadErrors.push_back({asset.name, e.what()});
-            engine::Log::error("level document " + asset.name + " skipped: " + e.what());
+    std::map<std::string, ParsedDocument> seen;
+    for (auto& asset : engine::Resources::loadTextAssets("Level")) {
+        ParsedDocument doc;
+        auto known = parsed_.find(asset.name);
+        if (known != parsed_.end() && known->second.text == asset.text) {
+            doc = std::move(known->second);
+        } else {
+            doc.text = std::move(asset.text);
+            try {
+                doc.level = LevelData::parse(doc.text);
+            } catch (const std::exception& e) {
+                doc.error = e.what();
+            }
         }
+        if (doc.level) {
+            // Records of their own, so what a board changes never reaches the next load.
+            levelDatas.push_back(doc.level->freshCopy());
+        } else {
+            loadErrors.push_back({asset.name, doc.error});
+            engine::Log::error("level document " + asset.name + " skipped: " + doc.error);
+        }
+        seen.emplace(asset.name, std::move(doc));
     }
+    parsed_ = std::move(seen);
     std::stable_sort(levelDatas.begin(), levelDatas.end(),
                      [](const LevelData& a, const LevelData& b) { return a.levelId < b.levelId; });
 }

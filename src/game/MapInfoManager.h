@@ -1,6 +1,8 @@
 #pragma once
 // The level catalogue: every packaged level document, sorted by levelId.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,16 @@ public:
 
 private:
     MapInfoManager();
+
+    // What each document's text parsed to the last time it was read. Parsing
+    // all documents is by far the slowest part of a level start, and a text
+    // that has not changed parses to the same level again.
+    struct ParsedDocument {
+        std::string text;
+        std::optional<LevelData> level;  // empty when the text is not a level
+        std::string error;
+    };
+    std::map<std::string, ParsedDocument> parsed_;  // by resource name
 };
 
 }  // namespace hexpop

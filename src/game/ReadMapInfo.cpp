@@ -51,9 +51,18 @@ Object* ReadMapInfo::ballContainer() const { return m_point ? m_point->parent() 
 
 bool ReadMapInfo::startLevel() {
     GameManager& gm = *GameManager::Instance;
-    levelDatas = MapInfoManager::Instance().GetAllLevelData();
+    MapInfoManager& catalogue = MapInfoManager::Instance();
+    levelDatas = catalogue.GetAllLevelData();
     nowLevel = MapInfoManager::catalogPosition(gm.LeveL);
     gm.isAmazon = false;
+    if (!catalogue.loadErrors.empty()) {
+        // Levels are played by catalogue position: with a document missing,
+        // every later position holds the wrong level, so none is started.
+        lastError = "Level " + std::to_string(gm.LeveL) + " cannot be loaded.";
+        engine::Log::error("level " + std::to_string(gm.LeveL) + " not started: the level catalogue is incomplete (" +
+                           catalogue.loadErrors.front().file + " does not parse)");
+        return false;
+    }
     if (nowLevel >= static_cast<int>(levelDatas.size())) {
         lastError = "Level " + std::to_string(gm.LeveL) + " cannot be loaded.";
         engine::Log::error("no level document for level " + std::to_string(gm.LeveL) + " (catalogue position " +

@@ -1,0 +1,101 @@
+#include "game/GameSceneHarness.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/GameComponents.h"
+#include "game/GameManager.h"
+#include "game/MyPool.h"
+#include "game/ReadMapInfo.h"
+#include "platform/app/EngineComponents.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/Template.h"
+#include "sdk/QSDKManager.h"
+
+namespace fs = std::filesystem;
+
+namespace hexpop::testing {
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "hexpop-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+fs::path TempDir::write(const std::string& relative, const std::string& text) const {
+    fs::path file = path_ / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+fs::path assetsWithLevels(const TempDir& into, const fs::path& levelDir) {
+    fs::path assets = into.path() / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(HEXPOP_SOURCE_ASSETS))
+        if (entry.path().filename() != "Level") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    fs::create_directory_symlink(fs::absolute(levelDir), assets / "Level");
+    return assets;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::string& prefsJson) {
+    engine::Paths::setAssetsDir(assetsDir);
+    engine::Paths::setDataDir(data_.path().string());
+    if (!prefsJson.empty()) data_.write("prefs.json", prefsJson);
+    engine::PlayerPrefs::open(data_.path().string());
+    engine::Resources::clearCache();
+    engine::registerEngineComponents();
+    registerGameComponents();
+    MyPool::GetInstance().reset();
+    QSDKManager::clearRemoteValues();
+    QSDKManager::clearSentEvents();
+    engine::Random::global().setSeed(seed);
+
+    scene_ = std::make_unique<engine::Scene>();
+    const std::string file = assetsDir + "/scene/Main.json";
+    if (!engine::loadScene(*scene_, file).loaded) throw std::runtime_error("cannot load " + file);
+    // The first frame runs the scene-start steps: the game state finds the
+    // board builder and opens the loading screen.
+    frame();
+}
+
+GameScene::~GameScene() {
+    scene_.reset();
+    // The singletons outlive the scene; nothing may reach the old one through them.
+    GameManager::Instance = nullptr;
+    MyPool::GetInstance().reset();
+    engine::Resources::clearCache();
+    engine::Paths::setAssetsDir("");
+    engine::Paths::setDataDir("");
+}
+
+GameManager& GameScene::gm() { return *GameManager::Instance; }
+ReadMapInfo& GameScene::map() { return *GameManager::Instance->loadMap; }
+
+void GameScene::run(double seconds) {
+    const double end = scene_->time().time + seconds - 1e-9;
+    do {
+        scene_->tick(kFrame);
+        scene_->input().endFrame();  // as the main loop does: a press is news for one frame
+    } while (scene_->time().time < end);
+}
+
+}  // namespace hexpop::testing
