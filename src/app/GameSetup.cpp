@@ -10,6 +10,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
+#include "shooter/DevKeys.h"
 
 namespace hexpop {
 
@@ -30,6 +31,7 @@ bool setupGame(engine::App& app, std::string& error) {
         return false;
     }
     addGameStateDump(app.dump());
+    if (o.dev) installDevKeys(app.scene());
     return true;
 }
 

@@ -28,6 +28,7 @@ void registerBoardComponents() {
         .field("winJdt", &GameManager::winJdt)
         .field("shortObj", &GameManager::shortObj)
         .field("settingObjRest", &GameManager::settingObjRest)
+        .field("laserBall", &GameManager::laserBall)
         .field("ThailandFont", &GameManager::ThailandFont)
         .field("BrazilFont", &GameManager::BrazilFont)
         .field("VietnamFont", &GameManager::VietnamFont)

@@ -1,14 +1,19 @@
+// The shooter's lifecycle, its once-a-frame step (aim, hammer or idle, then
+// the fire step) and the queue advance after an ordinary shot.
 #include "shooter/PBallController.h"
 
 #include <algorithm>
 
-#include "game/GameManager.h"
 #include "game/MyBallInfo.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiEventSystem.h"
 #include "shooter/PBtnShort.h"
+#include "shooter/ShotSupport.h"
 
 namespace hexpop {
 
@@ -16,21 +21,76 @@ using engine::Vec3;
 
 PBallController* PBallController::Instance = nullptr;
 
-void PBallController::awake() { Instance = this; }
+namespace {
+// The inner aim line sits on the shooter's fifth child, the aim particle on its sixth.
+constexpr int kInnerLineChild = 4;
+constexpr int kAimParticleChild = 5;
+
+// A push out and back: what the neighbours of a landed ball do when the scene
+// gives no curve of its own.
+engine::AnimationCurve gentleWobble() {
+    return engine::AnimationCurve({{0, 0, 0, 1.2f}, {0.3f, 0.12f, 0, 0}, {1, 0, 0, 0}});
+}
+}  // namespace
+
+void PBallController::awake() {
+    Instance = this;
+    _lineRender = object().getComponent<engine::LineRenderer>();
+    if (object().childCount() > kInnerLineChild)
+        _lineRender2 = object().child(kInnerLineChild).getComponent<engine::LineRenderer>();
+    setLineWidths(true);
+    if (curve.empty()) curve = gentleWobble();
+}
+
+void PBallController::start() {
+    if (object().childCount() > kAimParticleChild) shexianlizi = &object().child(kAimParticleChild);
+    shortsHeight = ReadMapInfo::isTallDevice() ? 0.25f : 0.3f;
+}
+
 void PBallController::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-namespace {
-PBtnShort* swapControl() {
+engine::Camera* PBallController::mainCamera() {
+    if (!camera_) camera_ = engine::Camera::main(object().scene());
+    return camera_.get();
+}
+
+// The band is the only dead zone; a press that began on a screen-layer
+// control (a button, a popup) is not an aim either.
+bool PBallController::pointerInAimBand() const {
+    engine::Scene& scene = object().scene();
+    const float height = scene.input().pointerPosition.y / engine::Input::kScreenHeight;
+    if (!(shortsHeight < height && height < kAimBandTop)) return false;
+    const auto* ui = scene.findSystem<engine::UiEventSystem>();
+    return !(ui && ui->isPointerOverUi());
+}
+
+void PBallController::update() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    const engine::Input& input = object().scene().input();
+    const bool inBand = pointerInAimBand();
+    if (input.pointerHeld && gm->isShort && inBand) aimFrame();
+    else if (input.pointerHeld && gm->isHammer) hammerFrame();
+    else idleFrame();
+    // On the frame of release the pointer no longer counts as held, so the
+    // idle branch has just cleared the aids; the flight follows the trace of
+    // the last aiming frame, which the outer line still holds.
+    if (input.pointerUp && gm->isShort && inBand) fireStep();
+}
+
+void PBallController::fireStep() {
     GameManager& gm = *GameManager::Instance;
-    return gm.clickShortPoint ? gm.clickShortPoint->getComponent<PBtnShort>() : nullptr;
+    DesGameChild();
+    clearAim();
+    const bool traced = _lineRender && _lineRender->positionCount() > 1;
+    const BallRecord* fired = recordOf(gm.ballNumber[0].get());
+    if (!traced || !fired) return;
+    // Reported only when the prop ball really leaves.
+    checkPro(*fired->ballData);
+    BallMove(1);
 }
-int kindOf(const engine::Ref<engine::Object>& ball) {
-    auto* info = ball ? ball->getComponent<MyBallInfo>() : nullptr;
-    return info ? info->ballType() : 0;
-}
-}  // namespace
 
 engine::Routine PBallController::moveCarmeAndChangeBallPoint() {
     GameManager& gm = *GameManager::Instance;
@@ -44,7 +104,7 @@ engine::Routine PBallController::moveCarmeAndChangeBallPoint() {
     }
     co_await engine::wait(gm.speed);
 
-    PBtnShort* swap = swapControl();
+    PBtnShort* swap = swapControl(gm);
     engine::Ref<engine::Object> moving = gm.ballNumber[1];
     if (moving && swap) {
         auto pos = [](const engine::Ref<engine::Object>& o) { return o ? o->transform().position() : Vec3{}; };
@@ -54,7 +114,7 @@ engine::Routine PBallController::moveCarmeAndChangeBallPoint() {
             g.moveCarmera = true;
             if (g.moveNum > 0) g.isShort = true;
             g.isPro = true;
-            if (PBtnShort* s = swapControl()) s->isClick = true;
+            if (PBtnShort* s = swapControl(g)) s->isClick = true;
             if (moving) {
                 Vec3 p = moving->transform().position();
                 moving->transform().setPosition({p.x, p.y, -0.3f});

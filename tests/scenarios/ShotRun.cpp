@@ -1,0 +1,103 @@
+#include "scenarios/ShotRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/GameSceneHarness.h"
+
+namespace hexpop::testing {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// A second launch on level 2: no consent window, the level starts after 2 s.
+const char* kPrefs = R"({"int": {"hightScore": 2}, "string": {"firstGame": "firstGame", "OneGame": "1"}})";
+constexpr int kSeed = 7;
+constexpr int kPointerHeight = 580;  // pixels from the top: inside the aim band
+
+json rowsOf(const json& dump) { return dump.value(json::json_pointer("/grid/rows"), json::array()); }
+
+}  // namespace
+
+std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst) {
+    json blocks = json::array();
+    for (auto row = rowsTopFirst.rbegin(); row != rowsTopFirst.rend(); ++row)
+        for (const LevelCell& cell : *row) blocks.push_back({{"ballType", cell.kind}, {"propsType", cell.pickup}});
+    const int height = static_cast<int>(rowsTopFirst.size());
+    return json{{"levelId", levelId}, {"levelSize", "11*" + std::to_string(height)}, {"blocks", blocks}, {"MoveNum", moves}}
+        .dump();
+}
+
+int ShotResult::kindFromTop(int column, int fromTop) const {
+    const json rows = rowsOf(dump);
+    const size_t row = rows.size() - 1 - static_cast<size_t>(fromTop);
+    return rows.at(row).at("kinds").at(static_cast<size_t>(column)).get<int>();
+}
+
+int ShotResult::pickupFromTop(int column, int fromTop) const {
+    const json rows = rowsOf(dump);
+    const size_t row = rows.size() - 1 - static_cast<size_t>(fromTop);
+    return rows.at(row).at("pickups").at(static_cast<size_t>(column)).get<int>();
+}
+
+std::vector<std::pair<int, int>> ShotResult::filledCells() const {
+    std::vector<std::pair<int, int>> cells;
+    const json rows = rowsOf(dump);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const json& kinds = rows[row]["kinds"];
+        for (size_t column = 0; column < kinds.size(); ++column)
+            if (kinds[column].get<int>() != 0)
+                cells.emplace_back(static_cast<int>(column), static_cast<int>(rows.size() - 1 - row));
+    }
+    return cells;
+}
+
+json ShotResult::state(const char* field) const {
+    return dump.value(json::json_pointer(std::string("/GameManager/") + field), json());
+}
+
+bool ShotResult::visible(const char* layer, const char* screen) const {
+    for (const auto& s : dump.value(json::json_pointer(std::string("/screens/visible/") + layer), json::array()))
+        if (s == screen) return true;
+    return false;
+}
+
+ShotResult play(const ShotPlay& how) {
+    TempDir dir;
+    const fs::path levels = dir.path() / "levels";
+    dir.write("levels/Level1.json", levelDocument(1, 10, {std::vector<LevelCell>(11, {1, 0})}));
+    dir.write("levels/Level2.json", levelDocument(2, how.moves, how.rows));
+    const fs::path assets = assetsWithLevels(dir, levels);
+    const fs::path data = dir.path() / "data";
+    dir.write("data/prefs.json", kPrefs);
+    std::string script;
+    for (const std::string& line : how.script) script += line + "\n";
+    const fs::path scriptFile = dir.write("script.txt", script);
+
+    std::string command = std::string(HEXPOP_BINARY) + " --headless --seed " + std::to_string(kSeed) + " --frames " +
+                          std::to_string(how.frames) + " --data-dir " + data.string() + " --assets " +
+                          assets.string() + " --script " + scriptFile.string() + " --dump-state " +
+                          (dir.path() / "dump.json").string() + " --log-file " + (dir.path() / "log.txt").string();
+    if (how.dev) command += " --dev";
+    command += " > /dev/null 2>&1";
+
+    ShotResult result;
+    const int status = std::system(command.c_str());
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.log = readFile(dir.path() / "log.txt");
+    result.dump = json::parse(readFile(dir.path() / "dump.json"), nullptr, false);
+    return result;
+}
+
+std::vector<std::string> shotAt(int frame, int x, int y) {
+    const std::string at = " " + std::to_string(x) + " " + std::to_string(y);
+    return {std::to_string(frame) + " down" + at, std::to_string(frame + 2) + " up" + at};
+}
+
+std::vector<std::string> shotUp(int frame, int dx) { return shotAt(frame, 360 + dx, kPointerHeight); }
+
+}  // namespace hexpop::testing
