@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SoundCheck.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteFolder.h"
 #include "platform/ui/Canvas.h"
@@ -138,6 +139,7 @@ void buildGallery(engine::Scene& scene) {
     float bottom = -kHeight / 2 + kMargin + kLanguageLine * std::size(kSamples) + kMargin;
     addSpriteGrid(scene, canvas, names, top, bottom);
     addLanguageLines(scene, canvas);
+    canvas.addComponent<SoundCheck>();
 }
 
 }  // namespace hexpop
