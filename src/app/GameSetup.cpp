@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "platform/app/EngineComponents.h"
+#include "app/Bot.h"
 #include "app/GameComponents.h"
 #include "app/GameStateDump.h"
 #include "game/MyPool.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
+#include "sdk/QSDKManager.h"
 #include "shooter/DevKeys.h"
 
 namespace hexpop {
@@ -19,6 +21,8 @@ bool setupGame(engine::App& app, std::string& error) {
     if (!o.assetsDir.empty()) engine::Paths::setAssetsDir(o.assetsDir);
     if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
     engine::PlayerPrefs::open(engine::Paths::dataDir());
+    // Without the native SDK, remote values come from this file when it exists.
+    QSDKManager::loadRemoteValues(engine::Paths::dataDir() + "/remote_config.json");
 
     engine::registerEngineComponents();
     registerGameComponents();
@@ -32,6 +36,7 @@ bool setupGame(engine::App& app, std::string& error) {
     }
     addGameStateDump(app.dump());
     if (o.dev) installDevKeys(app.scene());
+    if (o.bot) installBot(app);
     return true;
 }
 

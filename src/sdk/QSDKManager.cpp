@@ -1,5 +1,9 @@
 #include "sdk/QSDKManager.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 
 namespace hexpop {
@@ -32,6 +36,26 @@ void QSDKManager::OnGameEnter() { engine::Log::debug("SDK>>>>OnGameEnter"); }
 
 void QSDKManager::setRemoteValue(const std::string& key, int value) { state().remote[key] = value; }
 void QSDKManager::setFunOpen(bool open) { state().funOpen = open; }
+
+bool QSDKManager::loadRemoteValues(const std::string& path) {
+    std::ifstream f(path);
+    if (!f) return false;
+    nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
+    if (!doc.is_object()) {
+        engine::Log::error("remote values " + path + " ignored: not a JSON object of numbers");
+        return false;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (!value.is_number_integer()) {
+            engine::Log::warn("remote value " + key + " in " + path + " ignored: not a whole number");
+            continue;
+        }
+        setRemoteValue(key, value.get<int>());
+    }
+    setFunOpen(GetAB("lucky_gold_switch", 2) == 1);
+    engine::Log::info("remote values read from " + path);
+    return true;
+}
 void QSDKManager::clearRemoteValues() {
     state().remote.clear();
     state().funOpen = false;

@@ -22,6 +22,10 @@ public:
 
     // Remote values as the native side would deliver them.
     static void setRemoteValue(const std::string& key, int value);
+    // Reads stand-in remote values from a JSON file ({"key": number, ...};
+    // "lucky_gold_switch": 1 turns the reward economy on). A missing file
+    // changes nothing; a damaged one is reported and ignored.
+    static bool loadRemoteValues(const std::string& path);
     static void setFunOpen(bool open);
     static void clearRemoteValues();
 
