@@ -15,7 +15,8 @@ std::string usageText() {
     return "usage: hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]\n"
            "              [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]\n"
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
-           "              [--window WxH] [--dev] [--gallery] [--check-levels [DIR]]\n";
+           "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
+           "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -33,6 +34,7 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         if (a == "--headless") o.headless = true;
         else if (a == "--offscreen") o.offscreen = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--bot") o.bot = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {

@@ -2,7 +2,7 @@
 // The command line of the hexpop binary (the automation contract):
 // hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
-//        [--log-file FILE] [--log-level L] [--dev] [--gallery] [--check-levels [DIR]]
+//        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@ struct AppOptions {
     std::string logFile;
     std::string logLevel;
     bool dev = false;      // developer keys
+    bool bot = false;      // the game plays itself
     bool gallery = false;  // show every sprite instead of the game
     bool checkLevels = false;
     std::string checkLevelsDir;  // empty: the packaged levels

@@ -1,0 +1,63 @@
+#pragma once
+// A player made of code. Each time the game lets the player shoot and the
+// launcher has settled, it sweeps pointer points across the aim band, asks
+// the shooter where each would land, values each landing cell on a copy of
+// the board (what bursts and what then drops), and plays the best shot
+// through the scene's pointer exactly as a player would: press inside the
+// band, hold, release there.
+//
+// The bot acts between frames: call beforeFrame() once a frame before the
+// scene ticks (installBot does this for the app's main loop).
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class App;
+class Scene;
+}  // namespace engine
+
+namespace hexpop {
+
+class Bot {
+public:
+    struct Settings {
+        // How long each aim is held before release: none headless, long
+        // enough in a window for a person to see the aim line.
+        double aimSeconds = 0;
+    };
+
+    Bot() = default;
+    explicit Bot(Settings settings) : settings_(settings) {}
+
+    void beforeFrame(engine::Scene& scene);
+
+    // Shots the game took (the ball left the launcher).
+    int shotsFired() const { return shotsFired_; }
+
+private:
+    enum class Phase { WaitForTurn, Aim, Release, WaitForFlight };
+
+    bool readyToShoot(engine::Scene& scene);
+    bool pickShot(engine::Scene& scene);
+    void aim(engine::Scene& scene);
+    void release(engine::Scene& scene);
+    void waitForFlight(engine::Scene& scene);
+
+    Settings settings_;
+    Phase phase_ = Phase::WaitForTurn;
+    int settledFrames_ = 0;
+    engine::Vec2 pointer_{};
+    double releaseAt_ = 0;
+    int shotsFired_ = 0;
+    // Pointer points that did not aim this turn (over a control, say); the
+    // next choice skips them.
+    std::vector<engine::Vec2> refused_;
+};
+
+// Lets a bot play in the app's main loop (hexpop --bot); windowed runs hold
+// each aim a moment so it can be watched.
+std::shared_ptr<Bot> installBot(engine::App& app);
+
+}  // namespace hexpop
