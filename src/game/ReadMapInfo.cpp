@@ -256,7 +256,10 @@ void ReadMapInfo::startIntro() {
         float target = (!tall && !level1) ? base - 1 : ((tall && level1) ? base - 3 : base - 2);
         engine::doMoveY(*shorts, target, 1.0f).setEase(engine::Ease::Linear).onComplete([this] {
             GameManager& g = *GameManager::Instance;
-            if (!isLevelPropsLevel(g.LeveL)) g.isShort = true;
+            // On the prop levels the props bar's guide is what enables
+            // shooting; until that guide exists those levels would never let
+            // the player shoot, so shooting starts here on every level.
+            g.isShort = true;
             // The props bar initialises here once it exists.
         });
     }
