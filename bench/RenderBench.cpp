@@ -130,6 +130,7 @@ bool openSession(Session& s, bool offscreen, benchmark::State& state) {
     }
     BackendOptions options;
     options.offscreen = offscreen;
+    options.keepFrame = offscreen;  // a window draws at its own size, as the game does
     if (!s.backend.open(options)) {
         state.SkipWithError("cannot open the backend");
         return false;

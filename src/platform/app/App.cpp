@@ -31,6 +31,7 @@ bool App::init(std::string& error) {
     bo.audio = !options_.headless && !options_.offscreen;
     bo.windowWidth = options_.windowWidth;
     bo.windowHeight = options_.windowHeight;
+    bo.keepFrame = !options_.screenshotFile.empty();
     if (!backend_->open(bo)) { error = "cannot open the " + backend_->name() + " backend"; return false; }
     // Headless and offscreen runs play nothing and need no audio device.
     if (bo.audio && !scene_->system<Audio>().openDevice()) Log::warn("no audio device: the game runs silent");

@@ -17,6 +17,9 @@ struct BackendOptions {
     int windowHeight = 800;
     bool offscreen = false;  // SDL's offscreen video driver, no display needed
     bool audio = true;       // open an audio device
+    // Draw every frame into a 720 x 1280 picture (for --screenshot and pixel
+    // tests). Without it a window draws straight at its own size.
+    bool keepFrame = true;
 };
 
 // Something the platform tells the app between frames.

@@ -47,6 +47,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
+    ++changeStamp_;
     const Transform* up = parent();
     localPosition_ = up ? up->inverseTransformPoint(world) : world;
 }
@@ -57,6 +58,7 @@ float Transform::rotationZ() const {
 }
 
 void Transform::setRotationZ(float degrees) {
+    ++changeStamp_;
     const Transform* up = parent();
     localRotationZ_ = degrees - (up ? up->rotationZ() : 0.f);
 }
@@ -76,6 +78,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
             return;
         }
     }
+    ++changeStamp_;
     Vec3 worldPos = position();
     float worldRot = rotationZ();
     Vec3 worldScale = lossyScale();

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z and scale of an object relative to its parent.
 // The world is 2D in the z = 0 plane; z orders drawing only.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -21,11 +22,16 @@ public:
     Transform* find(const std::string& path) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; ++changeStamp_; }
     float localRotationZ() const { return localRotationZ_; }  // degrees
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; ++changeStamp_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { localScale_ = s; ++changeStamp_; }
+
+    // Grows whenever any transform anywhere moves, turns, scales or changes
+    // parent, so caches of world positions (the physics' collider shapes)
+    // know when they can skip a refresh.
+    static std::uint64_t changeStamp() { return changeStamp_; }
 
     Vec3 position() const;  // world
     void setPosition(Vec3 world);
@@ -44,6 +50,7 @@ public:
     void setAsFirstSibling();
 
 private:
+    inline static std::uint64_t changeStamp_ = 0;
     Object* owner_;
     Vec3 localPosition_{};
     float localRotationZ_ = 0;

@@ -11,6 +11,14 @@ namespace engine {
 namespace {
 
 // The kinds are known, so shapes are worked out without a virtual call.
+Vec2 dimensionsOf(const Collider& c) {
+    switch (c.kind()) {
+        case Collider::Kind::Circle: return {static_cast<const CircleCollider&>(c).radius, 0};
+        case Collider::Kind::Box: return static_cast<const BoxCollider&>(c).size;
+    }
+    return {};
+}
+
 RoundedBox shapeOf(const Collider& c, Vec2 centre, Vec2 lossyScale) {
     switch (c.kind()) {
         case Collider::Kind::Circle: return static_cast<const CircleCollider&>(c).worldShape(centre, lossyScale);
@@ -129,10 +137,12 @@ bool ColliderTable::refreshFrames() {
 bool ColliderTable::refreshStates() {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        const Entry& e = entries_[i];
+        Entry& e = entries_[i];
         const Object& obj = *e.object;
         if (obj.parent() != e.parent) return false;  // moved to another parent
         const Collider& c = *e.collider;
+        e.offset = c.offset;
+        e.dimensions = dimensionsOf(c);
         const ParentFrame& f = frames_[static_cast<size_t>(e.frame)];
         const Transform& t = obj.transform();
         const Vec3 position = t.localPosition(), scale = t.localScale();
@@ -149,12 +159,30 @@ bool ColliderTable::refreshStates() {
     return true;
 }
 
+bool ColliderTable::refreshWithoutMoves() {
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries_[i];
+        const Collider& c = *e.collider;
+        if (!(c.offset == e.offset) || !(dimensionsOf(c) == e.dimensions)) return false;
+        ColliderState& st = states_[i];
+        st.layerBit = layerBit(e.object->layer);
+        st.isTrigger = c.isTrigger;
+    }
+    return true;
+}
+
 void ColliderTable::sync() {
     if (hasHoles_) compact();
+    const std::uint64_t stamp = Transform::changeStamp();
+    if (!layoutDirty_ && stamp == syncedStamp_ && refreshWithoutMoves()) return;
     // A failed pass means the parents changed; the second runs on a fresh layout.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (layoutDirty_) rebuildLayout();
-        if (refreshFrames() && refreshStates()) return;
+        if (refreshFrames() && refreshStates()) {
+            syncedStamp_ = stamp;
+            return;
+        }
         layoutDirty_ = true;
     }
 }

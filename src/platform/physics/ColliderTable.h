@@ -72,6 +72,9 @@ private:
         const Object* object = nullptr;  // the collider's, for its whole registration
         const Object* parent = nullptr;  // as of the last layout
         int frame = 0;
+        // The collider's own shape values at the last full refresh.
+        Vec2 offset;
+        Vec2 dimensions;  // radius (x) of a circle, or a box's size
     };
     // Bookkeeping for the trigger contacts.
     struct History {
@@ -87,6 +90,10 @@ private:
     void rebuildLayout();
     bool refreshFrames();
     bool refreshStates();
+    // When no transform has moved since the last refresh: only layers and
+    // trigger flags are read again. False when a shape value changed.
+    bool refreshWithoutMoves();
+    std::uint64_t syncedStamp_ = ~std::uint64_t(0);
 
     // Three parallel arrays in registration order.
     std::vector<Entry> entries_;

@@ -64,6 +64,8 @@ void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, i
     UvRect area = texture ? texture->area() : UvRect{};
     for (int i = 0; i < count; ++i) {
         SDL_Vertex v = vertices[i];
+        Vec2 out = toOutput({v.position.x, v.position.y});
+        v.position = {out.x, out.y};
         v.tex_coord = {area.u0 + v.tex_coord.x * (area.u1 - area.u0), area.v0 + v.tex_coord.y * (area.v1 - area.v0)};
         batchVertices_.push_back(v);
     }
@@ -103,7 +105,17 @@ void RenderContext::clear(Color color) {
     flush();
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    if (outScale_ == 1 && outOffset_ == Vec2{}) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // A clear ignores the clip: fill only the screen's rectangle.
+        SDL_BlendMode mode;
+        SDL_GetRenderDrawBlendMode(renderer_, &mode);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_FRect box{outOffset_.x, outOffset_.y, kWidth * outScale_, kHeight * outScale_};
+        SDL_RenderFillRectF(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
     ++drawCalls_;
 }
 
@@ -143,21 +155,40 @@ void RenderContext::fillRect(const PixelRect& r, Color color) {
     if (c.a == 0) return;
     flush();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_FRect rect{r.x, r.y, r.w, r.h};
+    Vec2 at = toOutput({r.x, r.y});
+    SDL_FRect rect{at.x, at.y, r.w * outScale_, r.h * outScale_};
     SDL_RenderFillRectF(renderer_, &rect);
     ++drawCalls_;
 }
 
 void RenderContext::setClip(const PixelRect& r) {
     flush();
-    SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                  static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    Vec2 at = toOutput({r.x, r.y});
+    SDL_Rect rect{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
+                  static_cast<int>(std::ceil(r.w * outScale_)), static_cast<int>(std::ceil(r.h * outScale_))};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void RenderContext::clearClip() {
     flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    applyBaseClip();
+}
+
+void RenderContext::setOutputTransform(float scale, Vec2 offset) {
+    flush();
+    outScale_ = scale;
+    outOffset_ = offset;
+    applyBaseClip();
+}
+
+void RenderContext::applyBaseClip() {
+    if (outScale_ == 1 && outOffset_ == Vec2{}) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect box{static_cast<int>(std::floor(outOffset_.x)), static_cast<int>(std::floor(outOffset_.y)),
+                 static_cast<int>(std::ceil(kWidth * outScale_)), static_cast<int>(std::ceil(kHeight * outScale_))};
+    SDL_RenderSetClipRect(renderer_, &box);
 }
 
 }  // namespace engine

@@ -80,9 +80,20 @@ public:
     // Draws asked for, and batches sent to the renderer, since resetDrawCalls().
     int drawCalls() const { return drawCalls_; }
     int batches() const { return batches_; }
+
+    // Where the logical 720 x 1280 screen lands on the render target: every
+    // position is scaled by `scale` and moved by `offset`, and drawing stays
+    // inside that rectangle. A window draws at its own size this way (far
+    // fewer pixels to fill than 720 x 1280) without SDL rescaling its mouse
+    // events. The default is the identity.
+    void setOutputTransform(float scale, Vec2 offset);
     void resetDrawCalls() { drawCalls_ = batches_ = 0; }
 
 private:
+    Vec2 toOutput(Vec2 p) const { return {p.x * outScale_ + outOffset_.x, p.y * outScale_ + outOffset_.y}; }
+    void applyBaseClip();
+    float outScale_ = 1;
+    Vec2 outOffset_{};
     // Adds the vertices to the batch (texture uvs mapped into the texture's area).
     void gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                 bool translucent);

@@ -39,6 +39,7 @@ SdlBackend::~SdlBackend() { close(); }
 bool SdlBackend::open(const BackendOptions& options) {
     close();
     offscreen_ = options.offscreen;
+    keepFrame_ = options.keepFrame || options.offscreen;
     // The video driver is set as a hint rather than in the environment, so a
     // later windowed run in the same process gets a real window again.
     if (offscreen_)
@@ -225,6 +226,10 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
 
 void SdlBackend::draw(Scene& scene) {
     if (!renderer_) return;
+    if (!keepFrame_) {
+        drawToWindow(scene);
+        return;
+    }
     SDL_SetRenderTarget(renderer_, frame_);
     context_->beginFrame();
     context_->resetDrawCalls();
@@ -236,6 +241,31 @@ void SdlBackend::draw(Scene& scene) {
     SDL_SetRenderTarget(renderer_, nullptr);
     // Offscreen nothing is shown: the frame texture is the picture.
     if (!offscreen_) present();
+    if (framesDrawn_++ == 0) reportFirstFrame();
+}
+
+void SdlBackend::drawToWindow(Scene& scene) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    LetterboxRect box = letterbox(static_cast<float>(outW), static_cast<float>(outH));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Black bars where the window's shape differs from the screen's (the
+    // camera's clear fills the screen's own rectangle).
+    if (box.width < outW - 0.5f || box.height < outH - 0.5f) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    context_->setOutputTransform(box.width / RenderContext::kWidth, {box.x, box.y});
+    context_->beginFrame();
+    context_->resetDrawCalls();
+    drawWorld(scene, *context_);
+    drawUi(scene, *context_);
+    context_->clearClip();
+    context_->flush();
+    context_->setOutputTransform(1, {});
+    SDL_RenderPresent(renderer_);
+    if (holdRate_) holdFrameRate();
     if (framesDrawn_++ == 0) reportFirstFrame();
 }
 
@@ -273,6 +303,10 @@ void SdlBackend::reportFirstFrame() {
 
 SDL_Surface* SdlBackend::readFrame() {
     if (!renderer_ || framesDrawn_ == 0) return nullptr;
+    if (!keepFrame_) {
+        Log::error("this window draws at its own size and keeps no 720 x 1280 frame (ask for a screenshot when opening)");
+        return nullptr;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, RenderContext::kWidth, RenderContext::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;

@@ -44,6 +44,7 @@ private:
     void handlePointer(const SDL_Event& e, Input& input);
     // Copies the frame letterboxed into the window and shows it.
     void present();
+    void drawToWindow(Scene& scene);
     void holdFrameRate();
     void reportFirstFrame();
     Vec2 toLogical(float windowX, float windowY) const;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<RenderContext> context_;
     bool videoInitialised_ = false;
     bool offscreen_ = false;
+    bool keepFrame_ = true;  // draw into the 720 x 1280 frame texture first
     bool software_ = false;
     bool vsync_ = false;
     bool holdRate_ = false;
