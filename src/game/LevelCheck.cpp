@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/LevelData.h"
+
 namespace {
 
 using nlohmann::json;
@@ -17,17 +19,18 @@ using nlohmann::json;
 // A badly broken document could list hundreds of bad cells; the first few tell the story.
 constexpr int kCellProblemsShown = 10;
 
-constexpr int kBubbleKind = 8;
-constexpr int kPickupNone = 0;
-constexpr int kPickupCoins = 1;
-constexpr int kPickupLightning = 2;
-constexpr int kHighestPickup = 5;
+// The kinds and pickups of the level format, as the board reads them.
+constexpr int kBubbleKind = hexpop::kind::Bubble;
+constexpr int kPickupNone = static_cast<int>(hexpop::PropsType::None);
+constexpr int kPickupCoins = static_cast<int>(hexpop::PropsType::gold);
+constexpr int kPickupLightning = static_cast<int>(hexpop::PropsType::lightning);
+constexpr int kHighestPickup = static_cast<int>(hexpop::PropsType::box);
 
 bool isKnownKind(long long kind) {
   return (kind >= 0 && kind <= 9) || (kind >= 11 && kind <= 14);
 }
 
-bool isColourKind(long long kind) { return kind >= 1 && kind <= 7; }
+bool isColourKind(long long kind) { return kind >= hexpop::kind::FirstColour && kind <= hexpop::kind::LastColour; }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 

@@ -231,17 +231,22 @@ void SdlBackend::draw(Scene& scene) {
         return;
     }
     SDL_SetRenderTarget(renderer_, frame_);
+    drawScene(scene);
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // Offscreen nothing is shown: the frame texture is the picture.
+    if (!offscreen_) present();
+    if (framesDrawn_++ == 0) reportFirstFrame();
+}
+
+// The world through its cameras, then the screens.
+void SdlBackend::drawScene(Scene& scene) {
     context_->beginFrame();
     context_->resetDrawCalls();
     drawWorld(scene, *context_);
     drawUi(scene, *context_);
     context_->clearClip();
     context_->flush();
-
-    SDL_SetRenderTarget(renderer_, nullptr);
-    // Offscreen nothing is shown: the frame texture is the picture.
-    if (!offscreen_) present();
-    if (framesDrawn_++ == 0) reportFirstFrame();
 }
 
 void SdlBackend::drawToWindow(Scene& scene) {
@@ -257,12 +262,7 @@ void SdlBackend::drawToWindow(Scene& scene) {
         SDL_RenderClear(renderer_);
     }
     context_->setOutputTransform(box.width / RenderContext::kWidth, {box.x, box.y});
-    context_->beginFrame();
-    context_->resetDrawCalls();
-    drawWorld(scene, *context_);
-    drawUi(scene, *context_);
-    context_->clearClip();
-    context_->flush();
+    drawScene(scene);
     context_->setOutputTransform(1, {});
     SDL_RenderPresent(renderer_);
     if (holdRate_) holdFrameRate();

@@ -45,6 +45,7 @@ private:
     // Copies the frame letterboxed into the window and shows it.
     void present();
     void drawToWindow(Scene& scene);
+    void drawScene(Scene& scene);
     void holdFrameRate();
     void reportFirstFrame();
     Vec2 toLogical(float windowX, float windowY) const;
