@@ -24,7 +24,7 @@ void SoundCheck::start() {
 engine::Routine SoundCheck::playAll() {
     engine::Audio& audio = object().scene().system<engine::Audio>();
     auto* source = object().getComponent<engine::AudioSource>();
-    for (const std::string name : clips_) {
+    for (const std::string& name : clips_) {
         engine::AudioClip clip = audio.clip(name);
         engine::Log::info("sound check: " + name);
         source->playOneShot(clip);

@@ -132,7 +132,9 @@ TEST_P(LevelRows, SpareRowsBelowAndTheLevelsRecordsInOrderAbove) {
             ++k;
         }
         // The missing last cell of an odd row keeps no record.
-        if (i % 2 == 1) EXPECT_FALSE(map.m_ball[static_cast<size_t>(map.curX - 1)][static_cast<size_t>(i)]);
+        if (i % 2 == 1) {
+            EXPECT_FALSE(map.m_ball[static_cast<size_t>(map.curX - 1)][static_cast<size_t>(i)]);
+        }
     }
     EXPECT_EQ(k, c.recordsUsed);
     EXPECT_EQ(map.ballNumber, balls);
@@ -258,7 +260,9 @@ TEST(ColourFolding, OnlyFiveColoursReachTheBoard) {
             if (!cell.myBall) continue;
             const int t = cell.ballData->ballType;
             EXPECT_TRUE(t == 1 || t == 2 || t == 4 || t == 5 || t == 6 || t == 9) << "kind " << t;
-            if (kind::isColour(t)) EXPECT_EQ(cell.myBall->name, folded[t - 1].second);
+            if (kind::isColour(t)) {
+                EXPECT_EQ(cell.myBall->name, folded[t - 1].second);
+            }
         }
 }
 

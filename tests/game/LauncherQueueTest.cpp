@@ -51,7 +51,9 @@ TEST_P(NextBallColour, NeverThePreviousNextBallsColourWhileAnotherRemains) {
         const int colour = gm.pSecond;
         EXPECT_EQ(kindOf(gm.ballNumber[1]), colour);
         EXPECT_NE(std::find(c.colours.begin(), c.colours.end(), colour), c.colours.end()) << colour;
-        if (c.colours.size() >= 2) EXPECT_NE(colour, previous) << "draw " << k;
+        if (c.colours.size() >= 2) {
+            EXPECT_NE(colour, previous) << "draw " << k;
+        }
         previous = colour;
         drawn.insert(colour);
         engine::destroy(gm.ballNumber[1]);

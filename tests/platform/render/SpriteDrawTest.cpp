@@ -35,7 +35,7 @@ TEST_F(SpriteDraw, LandsWhereTheCameraPutsItsWorldPosition) {
 
 TEST_F(SpriteDraw, ScaleRotationAndFlipFollowTheObject) {
     // The split sprite is red on its left half, blue on its right.
-    auto& plain = sprite("split", {-1.5f, 2, 0});
+    sprite("split", {-1.5f, 2, 0});  // unturned, for comparison in the picture
     auto& turned = sprite("split", {1.5f, 2, 0});
     turned.transform().setRotationZ(90);  // counter-clockwise: its left half now points down
     auto& flipped = sprite("split", {-1.5f, -2, 0});
