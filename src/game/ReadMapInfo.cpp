@@ -11,6 +11,7 @@
 #include "platform/storage/Template.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
 #include "sdk/QSDKManager.h"
 #include "shooter/PBtnShort.h"
 #include "hud/UITopMenu.h"
@@ -83,7 +84,8 @@ void ReadMapInfo::resetForLevel(const LevelData& levelData) {
     gm.amazonPoint.clear();
     QSDKManager::Track513Commit("s_level", std::to_string(gm.LeveL));
     // The moves label hides until the intro ends; the launcher's first child shows.
-    if (textMoveNumber) textMoveNumber->setActive(false);
+    if (textMoveNumber)
+        if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->color.a = 0;
     if (shorts && shorts->childCount() > 0) shorts->child(0).setActive(true);
     if (mainCamera) {
         Vec3 c = mainCamera->transform().position();
@@ -242,7 +244,7 @@ void ReadMapInfo::startIntro() {
         mainCamera->transform().setPosition({c.x, cellCentre(0, curY - 1).y + 7, c.z});
         float target = level1 ? cameraY - 2 * h : cameraY;
         engine::doMoveY(*mainCamera, target, 1.0f).setEase(engine::Ease::Linear).onComplete([this, level1] {
-            if (textMoveNumber) textMoveNumber->setActive(true);
+            showMovesCounter();
             if (level1) {
                 // The first-game tutorial opens here once it exists.
             } else if (GameManager::Instance) {
@@ -264,6 +266,16 @@ void ReadMapInfo::startIntro() {
         });
     }
     gm.ballStart();
+}
+
+// The moves label fades in and its decoration (the second child of the first
+// child of the label's parent, hidden by the win run) shows again.
+void ReadMapInfo::showMovesCounter() {
+    if (!textMoveNumber) return;
+    if (auto* label = textMoveNumber->getComponent<engine::Text>())
+        engine::doFade(*label, 1, 0.1f).setEase(engine::Ease::Linear);
+    engine::Object* parent = textMoveNumber->parent();
+    if (parent && parent->childCount() > 0 && parent->child(0).childCount() > 1) parent->child(0).child(1).setActive(true);
 }
 
 void ReadMapInfo::openLevelScreens() {

@@ -69,6 +69,7 @@ private:
     bool pickupStripped(const ballData& b, engine::Vec2 p) const;
     void registerBall(engine::Object& ball, const Cell& cell, int column, int row);
     void startIntro();
+    void showMovesCounter();
     void openLevelScreens();
     engine::Object* ballContainer() const;
 };

@@ -19,7 +19,8 @@ void ArrowRotation::update() {
         gm.changeText = true;
         if (text01) {
             engine::killTweens(*text01);
-            if (auto* label = text01->getComponent<engine::Text>()) label->color = Color::white();
+            // White again, keeping the label's alpha: the win run hides it.
+            if (auto* label = text01->getComponent<engine::Text>()) label->color = {1, 1, 1, label->color.a};
             text01->transform().setLocalScale({1, 1, 1});
         }
     } else if (gm.changeText) {
