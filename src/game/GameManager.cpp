@@ -81,6 +81,10 @@ void GameManager::start() {
 
 void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
+void GameManager::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
 int GameManager::templateIndex(int t, int pickup) {
     if (t == kind::Bubble) return t - 1;
     switch (static_cast<PropsType>(pickup)) {

@@ -186,6 +186,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // The scene is going: nothing may reach this game state any more.
+    void onDestroy() override;
 
     // Reloads the daily-activity fields from the preference store.
     void getBoxInfo();
