@@ -1,9 +1,10 @@
 #pragma once
 // The colliders of a scene in the order they were enabled, with their shapes
-// in the world. Transforms tell nobody when they move, so sync() recomputes
-// every shape before each query. It stays cheap by working out the world
-// transform of each distinct parent once and then each collider from its own
-// local values: the board's balls all share one parent.
+// in the world. sync() runs before each query: while no transform anywhere
+// has moved (Transform::changeStamp) it only rereads layers, trigger flags
+// and shape values; otherwise it recomputes every shape, cheaply, by working
+// out the world transform of each distinct parent once and then each
+// collider from its own local values: the board's balls all share one parent.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
