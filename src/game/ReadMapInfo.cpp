@@ -43,11 +43,6 @@ Vec2 ReadMapInfo::cellCentre(int j, int i) const {
 
 bool ReadMapInfo::isTallDevice() { return false; }
 
-bool ReadMapInfo::isLevelPropsLevel(int level) const {
-    return level == boomLevel || level == caiqiuLevel || level == ligthningLevel || level == laserLevel ||
-           level == HammerLevel;
-}
-
 Object* ReadMapInfo::ballContainer() const { return m_point ? m_point->parent() : nullptr; }
 
 bool ReadMapInfo::startLevel() {

@@ -56,7 +56,6 @@ public:
     // Geometry helpers.
     engine::Vec2 cellCentre(int column, int row) const;
     int rowLength(int row) const { return (row % 2 == 1) ? curX - 1 : curX; }
-    bool isLevelPropsLevel(int level) const;
     // Tall phones get their launcher lower (none on the desktop).
     static bool isTallDevice();
 
