@@ -248,6 +248,11 @@ public:
     engine::Routine BoomImageAdd();
     // The column a falling ball drifts to: `offset` columns left, or right
     // when that leaves the board.
+    // Sends a ball off the board: it drifts a few columns sideways (never
+    // by the same count as the ball before, kept in `lastOffset`) while it
+    // falls along the scene's curve, and its cell empties.
+    void tumbleBall(engine::Object& ball, int& lastOffset);
+    static constexpr float kTumbleSeconds = 0.5f;
     static int fallColumn(int column, int offset, int columns);
 
     // ===== Effects, score texts and pickups (GameManagerEffects.cpp) =====

@@ -22,7 +22,7 @@ using engine::Vec3;
 namespace {
 // The camera follows the board at this many units per second.
 constexpr float kScrollSpeed = 4.5f;
-constexpr float kFallSeconds = 0.5f;
+constexpr float kFallSeconds = GameManager::kTumbleSeconds;
 constexpr float kFallDepth = 3.f;
 }  // namespace
 
@@ -120,14 +120,19 @@ void GameManager::dropBall(Object& ball) {
     const BallRecord* record = recordOf(&ball);
     caseTheBallPro(record ? record->ballData->propsType : PropsType::None, &ball);
 
+    if (auto* collider = ball.getComponent<engine::Collider>()) collider->setEnabled(false);
+    tumbleBall(ball, headR);
+}
+
+void GameManager::tumbleBall(Object& ball, int& lastOffset) {
+    const BallRecord* record = recordOf(&ball);
     // Two balls in a row never drift by the same number of columns.
-    const int previous = headR;
-    do headR = engine::Random::global().range(1, 6);
-    while (headR == previous);
+    const int previous = lastOffset;
+    do lastOffset = engine::Random::global().range(1, 6);
+    while (lastOffset == previous);
 
     const int column = record ? record->x : 0, row = record ? record->y : 0;
-    const Vec2 target = loadMap->cellCentre(fallColumn(column, headR, loadMap->curX), row);
-    if (auto* collider = ball.getComponent<engine::Collider>()) collider->setEnabled(false);
+    const Vec2 target = loadMap->cellCentre(fallColumn(column, lastOffset, loadMap->curX), row);
     const Vec3 at = ball.transform().position();
     ball.transform().setPosition({at.x, at.y, -0.2f});
     engine::doMoveX(ball, target.x, kFallSeconds).setEase(engine::Ease::Linear);

@@ -24,9 +24,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kFallSeconds = 0.5f;
-constexpr float kFallDepth = 3.f;
-constexpr float kFallZ = -0.2f;
 
 int drawFrom(const std::vector<int>& values) {
     if (values.empty()) return 0;
@@ -76,24 +73,10 @@ engine::Routine PBallController::ballDown() {
     GameManager& gm = *GameManager::Instance;
     ReadMapInfo& map = *gm.loadMap;
     if (gm.lostLink.size() > 1) PAudiosManager::play(&PAudiosManager::ground);
-    for (const BallRef& ball : gm.lostLink) {
-        if (!ball) continue;
-        const BallRecord* record = recordOf(ball.get());
-        const int column = record ? record->x : 0;
-        const int row = record ? record->y : 0;
-        int offset = 0;
-        do offset = engine::Random::global().range(1, 6);  // 1 ... 5
-        while (offset == headR);
-        headR = offset;
-        const Vec2 to = map.cellCentre(GameManager::fallColumn(column, offset, map.curX), row);
-        const Vec3 at = ball->transform().position();
-        ball->transform().setPosition({at.x, at.y, kFallZ});
-        engine::doMoveX(*ball, to.x, kFallSeconds).setEase(engine::Ease::Linear);
-        engine::doMoveY(*ball, to.y - kFallDepth, kFallSeconds).setCurve(gm.curve);
-        emptyCellOf(map, *ball, false);
-    }
+    for (const BallRef& ball : gm.lostLink)
+        if (ball) gm.tumbleBall(*ball, headR);
     map.nowAllBallCrolor();
-    co_await engine::wait(kFallSeconds);
+    co_await engine::wait(GameManager::kTumbleSeconds);
     for (const BallRef& ball : gm.lostLink) engine::destroy(ball);
 }
 
