@@ -70,6 +70,13 @@ void setSwapAllowed(const GameManager& gm, bool allowed) {
     if (PBtnShort* swap = swapControl(gm)) swap->isClick = allowed;
 }
 
+// No prop is chosen any more; the launcher may swap again.
+void endSelection(const GameManager& gm, PBallController::PropsAside& aside) {
+    aside.selected = false;
+    aside.hammer = false;
+    setSwapAllowed(gm, true);
+}
+
 }  // namespace
 
 bool loadPropBall(int t) {
@@ -146,9 +153,7 @@ void cancelProp() {
         putBallsBack(*gm, aside);
         gm->startdic = true;
     }
-    aside.selected = false;
-    aside.hammer = false;
-    setSwapAllowed(*gm, true);
+    endSelection(*gm, aside);
 }
 
 bool propSelected() {
@@ -173,9 +178,7 @@ void propUsed() {
     }
     setLauncherBallsShown(*gm, true);
     putBallsBack(*gm, aside);
-    aside.selected = false;
-    aside.hammer = false;
-    setSwapAllowed(*gm, true);
+    endSelection(*gm, aside);
     // Shooting goes on only while moves are left, whatever a replaced ball did.
     gm->isShort = gm->moveNum > 0;
     gm->startdic = true;
