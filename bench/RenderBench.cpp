@@ -122,7 +122,7 @@ struct Session {
     }
 };
 
-bool openSession(Session& s, bool offscreen, benchmark::State& state) {
+bool openSession(Session& s, bool offscreen, benchmark::State& state, int windowWidth = 450, int windowHeight = 800) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (!offscreen && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under Xvfb with DISPLAY set");
@@ -131,6 +131,8 @@ bool openSession(Session& s, bool offscreen, benchmark::State& state) {
     BackendOptions options;
     options.offscreen = offscreen;
     options.keepFrame = offscreen;  // a window draws at its own size, as the game does
+    options.windowWidth = windowWidth;
+    options.windowHeight = windowHeight;
     if (!s.backend.open(options)) {
         state.SkipWithError("cannot open the backend");
         return false;
@@ -142,7 +144,8 @@ bool openSession(Session& s, bool offscreen, benchmark::State& state) {
 
 void drawPlayFrame(benchmark::State& state, bool offscreen) {
     Session s;
-    if (!openSession(s, offscreen, state)) return;
+    int width = offscreen ? 450 : static_cast<int>(state.range(0)), height = offscreen ? 800 : static_cast<int>(state.range(1));
+    if (!openSession(s, offscreen, state, width, height)) return;
     s.backend.draw(*s.scene);  // rasterise sprites and labels once
     for (auto _ : state) {
         s.scene->tick(1.0 / 60);
@@ -157,7 +160,8 @@ void BM_PlayFrameSoftware(benchmark::State& state) { drawPlayFrame(state, true);
 void BM_PlayFrameWindow(benchmark::State& state) { drawPlayFrame(state, false); }
 // Real time: with the hardware renderer much of the work runs outside this thread.
 BENCHMARK(BM_PlayFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_PlayFrameWindow)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+// The game's default window, and one as large as the logical screen.
+BENCHMARK(BM_PlayFrameWindow)->Args({450, 800})->Args({720, 1280})->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 // Opening the window, building the frame and drawing it the first time (every
 // sprite and label rasterised from its file): the part of start-up that is ours.

@@ -80,7 +80,7 @@ void LineRenderer::draw(RenderContext& context, const Camera& camera) {
     }
     TexturePtr texture;
     if (material && !material->texture.empty())
-        texture = context.sprite(material->texture, static_cast<int>(total), static_cast<int>(std::max(startWidth, endWidth) * ppu));
+        texture = context.sprite(material->texture, total, std::max(startWidth, endWidth) * ppu);
     context.drawTriangles(texture.get(), vertices_, indices_);
 }
 

@@ -72,7 +72,7 @@ void ParticleEmitter::draw(RenderContext& context, const Camera& camera) {
     if (particles_.empty()) return;
     float ppu = camera.pixelsPerUnit();
     float finalSize = endSize < 0 ? startSize : endSize;
-    int pixels = static_cast<int>(std::ceil(std::max(startSize, finalSize) * ppu));
+    float pixels = std::max(startSize, finalSize) * ppu;
     TexturePtr texture = sprite.empty() ? context.softDot() : context.sprite(sprite, pixels, pixels);
     for (const Particle& p : particles_) {
         float f = p.age / p.life;

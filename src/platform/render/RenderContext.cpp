@@ -10,26 +10,32 @@ namespace {
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.f)); }
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
-// An axis-aligned quad within a pixel of its texture's size is moved onto
-// whole pixels at exactly that size: the texture then draws unscaled, which is
-// both sharper and, in the software renderer, several times faster.
-void snapToTexels(SDL_Vertex* quad, const Texture& texture) {
+// An axis-aligned quad within a pixel of its texture's size, showing the
+// whole texture, is moved onto whole pixels at exactly that size: the texture
+// then draws unscaled, which is sharper and, in software, several times
+// faster. True when the quad was placed so.
+bool snapToTexels(SDL_Vertex* quad, const Texture& texture) {
     float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    float minU = 1, maxU = 0, minV = 1, maxV = 0;
     for (int i = 0; i < 4; ++i) {
         minX = std::min(minX, quad[i].position.x), maxX = std::max(maxX, quad[i].position.x);
         minY = std::min(minY, quad[i].position.y), maxY = std::max(maxY, quad[i].position.y);
+        minU = std::min(minU, quad[i].tex_coord.x), maxU = std::max(maxU, quad[i].tex_coord.x);
+        minV = std::min(minV, quad[i].tex_coord.y), maxV = std::max(maxV, quad[i].tex_coord.y);
     }
     constexpr float kEps = 1e-3f;
+    if (minU > kEps || maxU < 1 - kEps || minV > kEps || maxV < 1 - kEps) return false;  // part of the texture
     auto onEdge = [&](float v, float lo, float hi) { return std::fabs(v - lo) < kEps || std::fabs(v - hi) < kEps; };
     for (int i = 0; i < 4; ++i)
-        if (!onEdge(quad[i].position.x, minX, maxX) || !onEdge(quad[i].position.y, minY, maxY)) return;  // turned
-    if (std::fabs(maxX - minX - texture.width()) >= 1 || std::fabs(maxY - minY - texture.height()) >= 1) return;
+        if (!onEdge(quad[i].position.x, minX, maxX) || !onEdge(quad[i].position.y, minY, maxY)) return false;  // turned
+    if (std::fabs(maxX - minX - texture.width()) >= 1 || std::fabs(maxY - minY - texture.height()) >= 1) return false;
     float left = std::round(minX), top = std::round(minY);
     for (int i = 0; i < 4; ++i) {
         SDL_FPoint& p = quad[i].position;
         p.x = std::fabs(p.x - minX) < kEps ? left : left + texture.width();
         p.y = std::fabs(p.y - minY) < kEps ? top : top + texture.height();
     }
+    return true;
 }
 
 }  // namespace
@@ -42,6 +48,7 @@ RenderContext::~RenderContext() = default;
 
 void RenderContext::flush() {
     if (!batchVertices_.empty()) {
+        if (batchTexture_) useScaleMode(batchTexture_, batchExact_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
         ++batches_;
@@ -49,23 +56,47 @@ void RenderContext::flush() {
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
+    batchHold_.reset();
+}
+
+// A batch of quads that all sit on whole pixels at their texture's size
+// samples the nearest texel: the same picture as filtering, at a fraction of
+// the cost in a software rasteriser (which is what a machine without a GPU
+// runs). A texture's scale mode takes effect at once, not in the renderer's
+// queue, so what is queued is drawn first.
+void RenderContext::useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+int RenderContext::outputPixels(float logical) const {
+    return std::max(1, static_cast<int>(std::lround(logical * outScale_)));
 }
 
 void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                           int indexCount, bool translucent) {
+                           int indexCount, bool translucent, bool quad) {
+    // Onto the render target; a sprite rectangle of its texture's size lands on whole pixels.
+    scratchOut_.assign(vertices, vertices + count);
+    for (SDL_Vertex& v : scratchOut_) {
+        Vec2 out = toOutput({v.position.x, v.position.y});
+        v.position = {out.x, out.y};
+    }
+    bool exact = quad && texture && count == 4 && snapToTexels(scratchOut_.data(), *texture);
+
     SDL_Texture* handle = texture ? texture->handle() : nullptr;
     // Opaque sprites of their own draw unblended; tinted translucent they need
     // blending back for that one draw.
     bool reblend = texture && texture->opaque() && translucent;
-    if (handle != batchTexture_ || reblend) flush();
+    if (handle != batchTexture_ || reblend || (!batchVertices_.empty() && exact != batchExact_)) flush();
+    if (batchVertices_.empty() && texture) batchHold_ = texture->weak_from_this().lock();
     batchTexture_ = handle;
+    batchExact_ = exact;
 
     int base = static_cast<int>(batchVertices_.size());
     UvRect area = texture ? texture->area() : UvRect{};
-    for (int i = 0; i < count; ++i) {
-        SDL_Vertex v = vertices[i];
-        Vec2 out = toOutput({v.position.x, v.position.y});
-        v.position = {out.x, out.y};
+    for (SDL_Vertex v : scratchOut_) {
         v.tex_coord = {area.u0 + v.tex_coord.x * (area.u1 - area.u0), area.v0 + v.tex_coord.y * (area.v1 - area.v0)};
         batchVertices_.push_back(v);
     }
@@ -125,9 +156,8 @@ void RenderContext::drawQuad(const Texture* texture, const std::array<Vec2, 4>& 
     if (c.a == 0) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
-    if (texture) snapToTexels(v, *texture);
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    gather(texture, v, 4, kQuadIndices, 6, c.a < 255);
+    gather(texture, v, 4, kQuadIndices, 6, c.a < 255, true);
 }
 
 void RenderContext::drawImage(const Texture* texture, const PixelRect& r, Color color) {
@@ -145,9 +175,8 @@ void RenderContext::drawTriangles(const Texture* texture, const std::vector<Vert
         scratch_[i] = {{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
         translucent = translucent || scratch_[i].color.a < 255;
     }
-    if (texture && vertices.size() == 4) snapToTexels(scratch_.data(), *texture);  // a plain sprite rectangle
     gather(texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.empty() ? nullptr : indices.data(),
-           static_cast<int>(indices.size()), translucent);
+           static_cast<int>(indices.size()), translucent, vertices.size() == 4);
 }
 
 void RenderContext::fillRect(const PixelRect& r, Color color) {

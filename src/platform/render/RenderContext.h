@@ -2,7 +2,7 @@
 // Everything that draws goes through this: the world pass, the UI toolkit and
 // the gallery. Coordinates are logical screen pixels, 720 x 1280, origin top
 // left (the backend letterboxes them into the window). Sprites come from the
-// sprite cache at the size they are drawn at.
+// sprite cache at the size they cover on the render target.
 //
 // Draws are gathered: consecutive draws from the same texture (atlas pages
 // make that common) go to the renderer as one batch. flush() sends what is
@@ -50,7 +50,13 @@ public:
     void flush();
 
     // --- sprites (see SpriteCache) ---
-    TexturePtr sprite(const std::string& name, int pixelW, int pixelH) { return sprites_.sprite(name, pixelW, pixelH); }
+    // The sprite for drawing over logicalW x logicalH logical pixels. It is
+    // rasterised at the size that covers on the render target, so a window
+    // smaller than 720 x 1280 rasterises and fills fewer pixels, and a
+    // high-DPI one draws sharp.
+    TexturePtr sprite(const std::string& name, float logicalW, float logicalH) {
+        return sprites_.sprite(name, outputPixels(logicalW), outputPixels(logicalH));
+    }
     Vec2 spriteNaturalSize(const std::string& name) { return sprites_.spriteNaturalSize(name); }
     bool hasSprite(const std::string& name) { return sprites_.hasSprite(name); }
     std::vector<std::string> spriteNames() const { return sprites_.spriteNames(); }
@@ -60,8 +66,10 @@ public:
 
     // A white dot fading softly to transparent at its rim, for particles.
     TexturePtr softDot();
-    // Uploads a surface (text, generated images). Does not free the surface.
-    TexturePtr textureFromSurface(SDL_Surface* surface) { return makeTexture(renderer_, surface); }
+    // Uploads a surface (text, generated images), onto an atlas page when it
+    // is small. Does not free the surface.
+    TexturePtr textureFromSurface(SDL_Surface* surface) { return sprites_.upload(surface); }
+    int atlasPages() { return sprites_.atlasPages(); }
 
     // Clears the whole logical screen.
     void clear(Color color);
@@ -87,24 +95,35 @@ public:
     // fewer pixels to fill than 720 x 1280) without SDL rescaling its mouse
     // events. The default is the identity.
     void setOutputTransform(float scale, Vec2 offset);
+    // Render-target pixels per logical pixel.
+    float outputScale() const { return outScale_; }
     void resetDrawCalls() { drawCalls_ = batches_ = 0; }
 
 private:
     Vec2 toOutput(Vec2 p) const { return {p.x * outScale_ + outOffset_.x, p.y * outScale_ + outOffset_.y}; }
+    int outputPixels(float logical) const;
     void applyBaseClip();
     float outScale_ = 1;
     Vec2 outOffset_{};
-    // Adds the vertices to the batch (texture uvs mapped into the texture's area).
+    // Adds the vertices (logical positions, uvs 0..1) to the batch, moved onto
+    // the render target and with uvs mapped into the texture's area. A plain
+    // sprite rectangle (`quad`) of the texture's size lands on whole pixels.
     void gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                bool translucent);
+                bool translucent, bool quad);
+    void useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TexturePtr softDot_;
     SDL_Texture* batchTexture_ = nullptr;
+    // Held until the batch is sent: a texture let go of mid-frame (an evicted
+    // sprite size) may be the last one keeping its atlas page.
+    std::shared_ptr<const Texture> batchHold_;
+    bool batchExact_ = false;  // every quad of the batch sits on whole pixels at its texture's size
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> scratchOut_;
     int drawCalls_ = 0;
     int batches_ = 0;
 };

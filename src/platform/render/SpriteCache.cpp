@@ -113,6 +113,7 @@ Vec2 SpriteCache::spriteNaturalSize(const std::string& name) {
 
 void SpriteCache::beginFrame() {
     ++frame_;
+    atlas_.beginFrame();
     std::erase_if(askedFor_, [this](const auto& entry) { return entry.second < frame_ - 1; });
     // Now and then, let go of sizes nobody has drawn for a while (holders keep theirs).
     constexpr long long kSweepEvery = 60, kUnusedFor = 600;
@@ -181,12 +182,16 @@ void SpriteCache::evictExactSizes(const std::string& name) {
     sprites_.erase(*oldest);
 }
 
+TexturePtr SpriteCache::upload(SDL_Surface* surface) {
+    TexturePtr texture = atlas_.place(surface);
+    return texture ? texture : makeTexture(renderer_, surface);
+}
+
 TexturePtr SpriteCache::rasterise(Source& src, const SpriteKey& key, bool exact) {
     SDL_Surface* surface = loadSpriteSurface(src, key.width, key.height);
     TexturePtr texture;
     if (surface) {
-        texture = atlas_.place(surface);
-        if (!texture) texture = makeTexture(renderer_, surface);
+        texture = upload(surface);
         // Only sprites of their own are drawn unblended: an atlas page is shared.
         if (texture && texture->ownsHandle() && isOpaque(surface)) {
             texture->setOpaque(true);

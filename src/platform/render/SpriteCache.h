@@ -39,6 +39,10 @@ public:
     std::string spritesDir() const;
     // Sprite files rasterised so far.
     int spriteLoads() const { return spriteLoads_; }
+    // A surface (a label, a generated image) uploaded onto an atlas page when
+    // it is small, as a texture of its own otherwise. Does not free the surface.
+    TexturePtr upload(SDL_Surface* surface);
+    int atlasPages() { return atlas_.pageCount(); }
 
 private:
     struct SpriteKey {

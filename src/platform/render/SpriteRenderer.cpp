@@ -30,9 +30,7 @@ void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
         centre.y - reach > Camera::kScreenHeight)
         return;
 
-    int pixelW = static_cast<int>(std::lround(std::fabs(half.x) * 2 * ppu));
-    int pixelH = static_cast<int>(std::lround(std::fabs(half.y) * 2 * ppu));
-    TexturePtr texture = context.sprite(sprite, pixelW, pixelH);
+    TexturePtr texture = context.sprite(sprite, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu);
     if (!texture) return;
 
     // Corners around the centre, turned by the rotation relative to the camera.

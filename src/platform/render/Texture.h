@@ -15,7 +15,7 @@ struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Owns `handle` and destroys it with the last holder.
     Texture(SDL_Texture* handle, int width, int height);

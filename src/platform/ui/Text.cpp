@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/text/TextImageCache.h"
@@ -10,19 +11,20 @@ Text::Text() : cache_(std::make_unique<TextImageCache>()) { color = {0.196f, 0.1
 
 Text::~Text() = default;
 
-TextImage* Text::image(Vec2 rectSize) {
+TextImage* Text::image(Vec2 rectSize, float pixelScale) {
+    auto pixels = [pixelScale](float units) { return static_cast<int>(std::lround(units * pixelScale)); };
     TextRequest request;
     request.text = text;
     request.font = font;
-    request.fontSize = fontSize;
+    request.fontSize = fontSize > 0 ? std::max(1, pixels(static_cast<float>(fontSize))) : 0;
     request.horizontalAlign = static_cast<int>(alignment) % 3;
     request.lineSpacing = lineSpacing;
-    int width = static_cast<int>(std::lround(rectSize.x));
+    int width = pixels(rectSize.x);
     request.wrapWidth = wrap && width > 0 ? width : 0;
     if (bestFit) {
-        request.minSize = bestFitMinSize > 0 ? bestFitMinSize : 1;
+        request.minSize = std::max(1, pixels(static_cast<float>(bestFitMinSize)));
         request.fitWidth = width;
-        request.fitHeight = static_cast<int>(std::lround(rectSize.y));
+        request.fitHeight = pixels(rectSize.y);
     }
     return cache_->get(request);
 }

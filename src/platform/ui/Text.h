@@ -36,9 +36,10 @@ public:
     Text();
     ~Text() override;
 
-    // The rasterised label for a rectangle of this size; null when nothing
-    // can be drawn (empty text, no usable font).
-    TextImage* image(Vec2 rectSize);
+    // The rasterised label for a rectangle of this size (screen-layer units),
+    // in pixels of pixelScale per unit; null when nothing can be drawn (empty
+    // text, no usable font).
+    TextImage* image(Vec2 rectSize, float pixelScale = 1);
 
 private:
     std::unique_ptr<TextImageCache> cache_;

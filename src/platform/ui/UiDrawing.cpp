@@ -26,8 +26,6 @@ Vec2 pixelSize(const UiNode& node, Vec2 size) {
     return {std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
 }
 
-int roundUp(float v) { return std::max(1, static_cast<int>(std::ceil(v - 1e-3f))); }
-
 // The largest rectangle of the sprite's aspect inside `area`, centred.
 UiRect fitAspect(UiRect area, Vec2 natural) {
     if (natural.x <= 0 || natural.y <= 0 || area.size.x <= 0 || area.size.y <= 0) return area;
@@ -69,7 +67,7 @@ void drawImage(Image& image, const UiNode& node, RenderContext& context) {
 
     TexturePtr texture;
     if (!image.sprite.empty()) {
-        texture = context.sprite(image.sprite, roundUp(pixels.x), roundUp(pixels.y));
+        texture = context.sprite(image.sprite, pixels.x, pixels.y);
         if (!texture) return;  // a missing sprite is logged by the context and not drawn
     }
 
@@ -88,7 +86,7 @@ void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
     Vec2 pixels = pixelSize(node, node.rect.size);
     if (pixels.x < 0.01f || pixels.y < 0.01f) return;
     // One copy of the texture spans rect / uv size on screen.
-    TexturePtr texture = context.sprite(image.texture, roundUp(pixels.x / uv.size.x), roundUp(pixels.y / uv.size.y));
+    TexturePtr texture = context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y);
     if (!texture) return;
 
     const UiRect& r = node.rect;
@@ -109,7 +107,9 @@ void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
 void drawText(Text& text, const UiNode& node, RenderContext& context) {
     Color color = faded(text.color, node.alpha);
     if (color.a <= 0) return;
-    TextImage* image = text.image(node.rect.size);
+    // Rasterised at the render target's own pixel size: sharp in any window.
+    float scale = context.outputScale();
+    TextImage* image = text.image(node.rect.size, scale);
     if (!image) return;
     if (!image->texture || image->textureOwner != &context) {
         image->texture = context.textureFromSurface(image->surface);
@@ -119,17 +119,14 @@ void drawText(Text& text, const UiNode& node, RenderContext& context) {
 
     int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     const UiRect& r = node.rect;
-    float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+    float w = static_cast<float>(image->width) / scale, h = static_cast<float>(image->height) / scale;
     float left = r.min.x + (r.size.x - w) * column * 0.5f;
     float top = r.max().y - (r.size.y - h) * row * 0.5f;
 
+    // Unscaled, the label lands on whole pixels (the context snaps a quad of
+    // its texture's size), so it stays crisp.
     std::array<Vec2, 4> corners{toPixel(node, {left, top}), toPixel(node, {left + w, top}),
                                 toPixel(node, {left + w, top - h}), toPixel(node, {left, top - h})};
-    if (node.toLayer.isTranslationOnly()) {
-        // Unscaled text lands on whole pixels so it stays crisp.
-        Vec2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
-        for (Vec2& c : corners) c += shift;
-    }
     context.drawQuad(image->texture.get(), corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, color);
 }
 

@@ -97,7 +97,10 @@ public:
     // The pixel under a screen-layer point.
     Rgba atLayer(Vec2 layerPoint) const {
         Vec2 p = engine::layerToPixel(layerPoint);
-        int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        return atPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    // The pixel at (x, y) of the frame, origin top-left.
+    Rgba atPixel(int x, int y) const {
         const Uint8* px = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
         return {px[0], px[1], px[2], px[3]};
     }
