@@ -82,8 +82,8 @@ std::shared_ptr<SpriteAtlas::Page> SpriteAtlas::newPage() {
         Log::warn(std::string("cannot make a sprite atlas page: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<Uint32> transparent(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page->texture, nullptr, transparent.data(), kPageSize * 4);
+    // Not cleared: drawing only ever samples a placed image and its border,
+    // which placing writes (clearing 4 MB costs a software GPU ~10 ms).
     SDL_SetTextureBlendMode(page->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page->texture, SDL_ScaleModeLinear);
     pages_.push_back(page);

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteFolder.h"
+#include "platform/render/SvgRaster.h"
 #include "platform/render/SvgSizing.h"
 
 namespace engine {
@@ -88,12 +89,7 @@ const std::string& SpriteCache::svgText(Source& src) {
 
 SDL_Surface* SpriteCache::loadSpriteSurface(Source& src, int pixelW, int pixelH) {
     if (!src.vector) return IMG_Load(src.file.c_str());
-    std::string sized = svgStretchedTo(svgText(src), pixelW, pixelH);
-    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, pixelW, pixelH);
-    SDL_RWclose(rw);
-    return surface;
+    return rasteriseSvg(svgText(src), pixelW, pixelH);
 }
 
 Vec2 SpriteCache::spriteNaturalSize(const std::string& name) {

@@ -17,6 +17,13 @@ namespace engine {
 // <svg> element.
 std::string svgStretchedTo(const std::string& document, int width, int height);
 
+// Rows firstRow .. firstRow + rowCount - 1 of the document stretched to
+// width x height, as a document of their own (width x rowCount), so that a
+// large picture can be rasterised in bands side by side. nullopt when the
+// document cannot be cut so exactly: it has no size, or places something in
+// percent of the viewport.
+std::optional<std::string> svgRowsOf(const std::string& document, int width, int height, int firstRow, int rowCount);
+
 // The size the document declares: its root's width and height, else its
 // viewBox's; nullopt when it declares neither (or in units other than pixels).
 std::optional<Vec2> svgDeclaredSize(const std::string& document);
