@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev libtweeny-dev fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth libgl1-mesa-dri  # the window tests, on a virtual display
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

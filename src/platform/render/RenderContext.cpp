@@ -40,14 +40,22 @@ bool snapToTexels(SDL_Vertex* quad, const Texture& texture) {
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer) {
+RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(nullptr), sprites_(nullptr) {
+    attachRenderer(renderer);
+}
+
+void RenderContext::attachRenderer(SDL_Renderer* renderer) {
+    if (renderer_ || !renderer) return;
+    renderer_ = renderer;
+    sprites_.attachRenderer(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    applyBaseClip();
 }
 
 RenderContext::~RenderContext() = default;
 
 void RenderContext::flush() {
-    if (!batchVertices_.empty()) {
+    if (renderer_ && !batchVertices_.empty()) {
         if (batchTexture_) useScaleMode(batchTexture_, batchExact_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
@@ -115,7 +123,7 @@ void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, i
 }
 
 TexturePtr RenderContext::softDot() {
-    if (softDot_) return softDot_;
+    if (softDot_ || !renderer_) return softDot_;
     constexpr int kSize = 64;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
@@ -134,6 +142,7 @@ TexturePtr RenderContext::softDot() {
 
 void RenderContext::clear(Color color) {
     flush();
+    if (!renderer_) return;
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (outScale_ == 1 && outOffset_ == Vec2{}) {
@@ -183,6 +192,7 @@ void RenderContext::fillRect(const PixelRect& r, Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0) return;
     flush();
+    if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     Vec2 at = toOutput({r.x, r.y});
     SDL_FRect rect{at.x, at.y, r.w * outScale_, r.h * outScale_};
@@ -192,6 +202,7 @@ void RenderContext::fillRect(const PixelRect& r, Color color) {
 
 void RenderContext::setClip(const PixelRect& r) {
     flush();
+    if (!renderer_) return;
     Vec2 at = toOutput({r.x, r.y});
     SDL_Rect rect{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
                   static_cast<int>(std::ceil(r.w * outScale_)), static_cast<int>(std::ceil(r.h * outScale_))};
@@ -211,6 +222,7 @@ void RenderContext::setOutputTransform(float scale, Vec2 offset) {
 }
 
 void RenderContext::applyBaseClip() {
+    if (!renderer_) return;
     if (outScale_ == 1 && outOffset_ == Vec2{}) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -38,7 +38,10 @@ public:
 
     // Does not take ownership of the renderer. Drawing goes to whatever target
     // the renderer has (the backend points it at its 720 x 1280 frame texture).
+    // Made without a renderer, a context draws nothing but rasterises the
+    // sprites and labels asked for, ready for when attachRenderer() gives it one.
     explicit RenderContext(SDL_Renderer* renderer);
+    void attachRenderer(SDL_Renderer* renderer);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;

@@ -91,7 +91,7 @@ std::shared_ptr<SpriteAtlas::Page> SpriteAtlas::newPage() {
 }
 
 TexturePtr SpriteAtlas::place(SDL_Surface* surface) {
-    if (!surface || surface->w > kMaxSide || surface->h > kMaxSide) return nullptr;
+    if (!renderer_ || !surface || surface->w > kMaxSide || surface->h > kMaxSide) return nullptr;
     int w = surface->w + 2 * kPadding, h = surface->h + 2 * kPadding;
 
     dropExpiredPages();

@@ -24,6 +24,8 @@ public:
     static constexpr int kPadding = 2;    // transparent pixels around each image, against filtering bleed
 
     explicit SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The renderer pages are made for; an atlas made without one places nothing until it has one.
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     // The surface's pixels placed on a page; nullptr when it is too large for
     // the atlas or no page can be made. Does not free the surface.

@@ -48,6 +48,16 @@ bool isOpaque(SDL_Surface* surface) {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
 
+SpriteCache::~SpriteCache() {
+    for (auto& [key, surface] : waiting_) SDL_FreeSurface(surface);
+}
+
+void SpriteCache::attachRenderer(SDL_Renderer* renderer) {
+    if (renderer_) return;
+    renderer_ = renderer;
+    atlas_.setRenderer(renderer);
+}
+
 std::string SpriteCache::spritesDir() const { return spritesDir_.empty() ? spritesFolder() : spritesDir_; }
 
 void SpriteCache::setSpritesDir(std::string dir) {
@@ -110,6 +120,11 @@ Vec2 SpriteCache::spriteNaturalSize(const std::string& name) {
 void SpriteCache::beginFrame() {
     ++frame_;
     atlas_.beginFrame();
+    // Pictures made for the first frame that it did not ask for after all.
+    if (renderer_ && !waiting_.empty() && ++framesWithRenderer_ > 1) {
+        for (auto& [key, surface] : waiting_) SDL_FreeSurface(surface);
+        waiting_.clear();
+    }
     std::erase_if(askedFor_, [this](const auto& entry) { return entry.second < frame_ - 1; });
     // Now and then, let go of sizes nobody has drawn for a while (holders keep theirs).
     constexpr long long kSweepEvery = 60, kUnusedFor = 600;
@@ -179,12 +194,25 @@ void SpriteCache::evictExactSizes(const std::string& name) {
 }
 
 TexturePtr SpriteCache::upload(SDL_Surface* surface) {
+    if (!renderer_) return nullptr;
     TexturePtr texture = atlas_.place(surface);
     return texture ? texture : makeTexture(renderer_, surface);
 }
 
 TexturePtr SpriteCache::rasterise(Source& src, const SpriteKey& key, bool exact) {
-    SDL_Surface* surface = loadSpriteSurface(src, key.width, key.height);
+    SDL_Surface* surface = nullptr;
+    if (auto early = waiting_.find(key); early != waiting_.end()) {
+        if (!renderer_) return nullptr;  // already waiting for the renderer
+        surface = early->second;
+        waiting_.erase(early);
+    } else {
+        surface = loadSpriteSurface(src, key.width, key.height);
+        if (surface) ++spriteLoads_;
+    }
+    if (surface && !renderer_) {
+        waiting_[key] = surface;
+        return nullptr;
+    }
     TexturePtr texture;
     if (surface) {
         texture = upload(surface);
@@ -194,7 +222,6 @@ TexturePtr SpriteCache::rasterise(Source& src, const SpriteKey& key, bool exact)
             SDL_SetTextureBlendMode(texture->handle(), SDL_BLENDMODE_NONE);
         }
         SDL_FreeSurface(surface);
-        ++spriteLoads_;
     } else if (!src.problemLogged) {
         Log::warn("cannot load sprite " + src.file + ": " + IMG_GetError());
         src.problemLogged = true;

@@ -5,6 +5,10 @@
 // without scaling; a size that changes every frame (a sprite scaled by a
 // tween) gets a texture rounded up to one of a few steps instead of a new
 // rasterisation each frame. Small sprites are placed on shared atlas pages.
+//
+// Before there is a renderer (while a window's renderer is still being made)
+// sprites are rasterised into pictures that wait for it: asking returns
+// nullptr then, and the first frame drawn with the renderer uploads them.
 #include <SDL.h>
 
 #include <map>
@@ -22,7 +26,14 @@ class SpriteCache {
 public:
     static constexpr int kMaxSpriteSize = 4096;  // pixels a side
 
+    // `renderer` may be nullptr for now, see attachRenderer().
     explicit SpriteCache(SDL_Renderer* renderer);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    // The renderer that textures are made for from now on; only once, and only
+    // when the cache was made without one.
+    void attachRenderer(SDL_Renderer* renderer);
 
     // Starts a frame: sizes asked for in the last frame and this one count as settled.
     void beginFrame();
@@ -40,7 +51,8 @@ public:
     // Sprite files rasterised so far.
     int spriteLoads() const { return spriteLoads_; }
     // A surface (a label, a generated image) uploaded onto an atlas page when
-    // it is small, as a texture of its own otherwise. Does not free the surface.
+    // it is small, as a texture of its own otherwise; nullptr while there is
+    // no renderer. Does not free the surface.
     TexturePtr upload(SDL_Surface* surface);
     int atlasPages() { return atlas_.pageCount(); }
 
@@ -71,6 +83,9 @@ private:
 
     SDL_Renderer* renderer_;
     SpriteAtlas atlas_;
+    // Rasterised before there was a renderer, waiting to be uploaded (owned).
+    std::map<SpriteKey, SDL_Surface*> waiting_;
+    int framesWithRenderer_ = 0;
     std::string spritesDir_;  // empty: the assets' sprites folder
     std::map<std::string, Source> sources_;
     std::map<SpriteKey, CachedSprite> sprites_;

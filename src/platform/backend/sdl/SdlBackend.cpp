@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Log.h"
@@ -60,7 +61,11 @@ bool SdlBackend::open(const BackendOptions& options) {
     }
     videoInitialised_ = true;
 
+    software_ = offscreen_ || softwareRequested();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A window for the hardware renderer shows with its first frame: making
+    // the renderer makes the window again, for OpenGL.
+    if (!software_) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) {
@@ -70,22 +75,49 @@ bool SdlBackend::open(const BackendOptions& options) {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
 
-    software_ = offscreen_ || softwareRequested();
     // Otherwise SDL shows a software window through a GL texture of its own,
     // which offscreen means Mesa's GL emulation on every present.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software_ ? "0" : "1");
-    if (!software_) {
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) {
-            Log::warn(std::string("no hardware renderer (") + SDL_GetError() + "), drawing in software");
-            software_ = true;
-        }
+    if (software_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (adoptRenderer()) return true;
+        close();
+        return false;
     }
-    if (software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // Where the GPU is emulated, loading OpenGL and making the renderer take a
+    // tenth of a second or more. That happens on a thread of its own while the
+    // game loads and the first frame's sprites are rasterised (see draw()).
+    // Until then the main thread leaves the window alone.
+    context_ = std::make_unique<RenderContext>(nullptr);
+    SDL_GetWindowSizeInPixels(window_, &firstFrameWidth_, &firstFrameHeight_);
+    rendererThread_ = std::thread([this] {
+        madeRenderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (madeRenderer_) {
+            SDL_GL_MakeCurrent(window_, nullptr);  // so the main thread can make its context current
+        } else {
+            rendererError_ = SDL_GetError();
+        }
+    });
+    return true;
+}
+
+bool SdlBackend::finishRenderer() {
+    if (!rendererThread_.joinable()) return renderer_ != nullptr;
+    rendererThread_.join();
+    renderer_ = std::exchange(madeRenderer_, nullptr);
+    if (!renderer_) {
+        Log::warn("no hardware renderer (" + rendererError_ + "), drawing in software");
+        software_ = true;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return adoptRenderer();
+}
+
+bool SdlBackend::adoptRenderer() {
     if (!renderer_) {
         Log::error(std::string("cannot make a renderer: ") + SDL_GetError());
-        close();
         return false;
     }
     SDL_RendererInfo info;
@@ -96,19 +128,25 @@ bool SdlBackend::open(const BackendOptions& options) {
     bool unpaced = SDL_GetHint(SDL_HINT_RENDER_VSYNC) && !SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE);
     holdRate_ = !offscreen_ && !vsync_ && !unpaced;
 
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, RenderContext::kWidth,
-                               RenderContext::kHeight);
-    if (!frame_) {
-        Log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
-        close();
-        return false;
+    if (keepFrame_) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   RenderContext::kWidth, RenderContext::kHeight);
+        if (!frame_) {
+            Log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+            return false;
+        }
     }
-    context_ = std::make_unique<RenderContext>(renderer_);
+    if (context_) context_->attachRenderer(renderer_);
+    else context_ = std::make_unique<RenderContext>(renderer_);
+    SDL_ShowWindow(window_);
     Log::info("window backend: " + name() + (vsync_ ? " with vsync" : holdRate_ ? ", paced at 60 fps" : ""));
     return true;
 }
 
 void SdlBackend::close() {
+    if (rendererThread_.joinable()) rendererThread_.join();
+    if (madeRenderer_) SDL_DestroyRenderer(std::exchange(madeRenderer_, nullptr));
+    rendererFailed_ = false;
     context_.reset();  // its textures belong to the renderer
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -198,6 +236,13 @@ void SdlBackend::handlePointer(const SDL_Event& e, Input& input) {
 
 void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
     if (!window_) return;
+    // Events wait in the queue until the first frame, when the renderer is made.
+    if (rendererThread_.joinable()) return;
+    if (!renderer_) {  // neither renderer could be made: nothing can be shown
+        if (!rendererFailed_) events.push_back({AppEvent::Kind::Quit});
+        rendererFailed_ = true;
+        return;
+    }
     // The platform's text input (and on-screen keyboard) only while a field has the focus.
     if (input.wantsTextInput != (SDL_IsTextInputActive() == SDL_TRUE)) {
         if (input.wantsTextInput) SDL_StartTextInput();
@@ -225,6 +270,10 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
 // --- drawing ---
 
 void SdlBackend::draw(Scene& scene) {
+    if (rendererThread_.joinable()) {
+        prepareFirstFrame(scene);
+        finishRenderer();
+    }
     if (!renderer_) return;
     if (!keepFrame_) {
         drawToWindow(scene);
@@ -237,6 +286,18 @@ void SdlBackend::draw(Scene& scene) {
     // Offscreen nothing is shown: the frame texture is the picture.
     if (!offscreen_) present();
     if (framesDrawn_++ == 0) reportFirstFrame();
+}
+
+// While the renderer is still being made, the first frame is drawn once
+// without it: that rasterises its sprites and labels, at the size they will
+// be drawn at, and the frame drawn with the renderer only uploads them.
+void SdlBackend::prepareFirstFrame(Scene& scene) {
+    if (!keepFrame_) {
+        LetterboxRect box = letterbox(static_cast<float>(firstFrameWidth_), static_cast<float>(firstFrameHeight_));
+        context_->setOutputTransform(box.width / RenderContext::kWidth, {box.x, box.y});
+    }
+    drawScene(scene);
+    context_->setOutputTransform(1, {});
 }
 
 // The world through its cameras, then the screens.

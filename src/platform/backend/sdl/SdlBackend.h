@@ -1,12 +1,16 @@
 #pragma once
 // A real window (or SDL's offscreen driver) with the hardware renderer, the
-// software renderer as fallback. Each frame is drawn into a 720 x 1280 target
-// texture, then copied letterboxed into the window, so screenshots have the
-// logical size whatever the window's shape.
+// software renderer as fallback. A window draws straight at its own size.
+// Runs that keep the frame (screenshots, offscreen) draw into a 720 x 1280
+// target texture first, copied letterboxed into the window, so screenshots
+// have the logical size whatever the window's shape. A window's hardware
+// renderer is made on a thread of its own while the game loads.
 #include <SDL.h>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/backend/Backend.h"
 #include "platform/render/RenderContext.h"
@@ -46,6 +50,11 @@ private:
     void present();
     void drawToWindow(Scene& scene);
     void drawScene(Scene& scene);
+    void prepareFirstFrame(Scene& scene);
+    // Waits for the renderer being made (falling back to software), then adopts it.
+    bool finishRenderer();
+    // Settles pacing, the frame texture and the render context for renderer_; false when there is none.
+    bool adoptRenderer();
     void holdFrameRate();
     void reportFirstFrame();
     Vec2 toLogical(float windowX, float windowY) const;
@@ -54,6 +63,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // A window's hardware renderer is made on this thread, from open() to the first frame.
+    std::thread rendererThread_;
+    SDL_Renderer* madeRenderer_ = nullptr;
+    std::string rendererError_;
+    int firstFrameWidth_ = 0, firstFrameHeight_ = 0;  // the window's pixels when it opened
+    bool rendererFailed_ = false;
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<RenderContext> context_;
     bool videoInitialised_ = false;
