@@ -1,9 +1,10 @@
 // Drawing cost of a busy play frame at 720 x 1280: a full board of 300 balls,
 // the aim line (two lines, ten dots, the aim sparks) and a screen of 150 UI
 // elements. "software" draws offscreen with the software renderer; "window"
-// opens a real window with the hardware renderer (needs a display, e.g.
-// `Xvfb :99 &` and DISPLAY=:99) and is skipped without one. Vsync is off so
-// the figure is the drawing time, not the display's refresh.
+// opens a real window with the hardware renderer, the game's own 450 x 800
+// and one as large as the logical screen (needs a display, e.g. `Xvfb :99 &`
+// and DISPLAY=:99) and is skipped without one. Vsync is off so the figure is
+// the drawing time, not the display's refresh.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -142,10 +143,9 @@ bool openSession(Session& s, bool offscreen, benchmark::State& state, int window
     return true;
 }
 
-void drawPlayFrame(benchmark::State& state, bool offscreen) {
+void drawPlayFrame(benchmark::State& state, bool offscreen, int windowWidth = 450, int windowHeight = 800) {
     Session s;
-    int width = offscreen ? 450 : static_cast<int>(state.range(0)), height = offscreen ? 800 : static_cast<int>(state.range(1));
-    if (!openSession(s, offscreen, state, width, height)) return;
+    if (!openSession(s, offscreen, state, windowWidth, windowHeight)) return;
     s.backend.draw(*s.scene);  // rasterise sprites and labels once
     for (auto _ : state) {
         s.scene->tick(1.0 / 60);
@@ -157,7 +157,9 @@ void drawPlayFrame(benchmark::State& state, bool offscreen) {
 }
 
 void BM_PlayFrameSoftware(benchmark::State& state) { drawPlayFrame(state, true); }
-void BM_PlayFrameWindow(benchmark::State& state) { drawPlayFrame(state, false); }
+void BM_PlayFrameWindow(benchmark::State& state) {
+    drawPlayFrame(state, false, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
 // Real time: with the hardware renderer much of the work runs outside this thread.
 BENCHMARK(BM_PlayFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 // The game's default window, and one as large as the logical screen.

@@ -50,12 +50,7 @@ TEST(OutputScale, ALabelIsRasterisedAtTheTargetsPixelSize) {
         SoftwareFrame frame;
         frame.context().setOutputTransform(scale, {});
         UiScene ui;
-        auto& text = ui.element("Label", {0, 0}, {400, 80}).addComponent<Text>();
-        text.text = "Level 12";
-        text.font = "NotoSans-Bold";
-        text.fontSize = 40;
-        text.color = Color::white();
-        text.alignment = TextAnchor::MiddleCenter;
+        uitest::centredLabel(ui, "Level 12");
         long before = textRasterizations();
         frame.draw(ui.scene);
         EXPECT_EQ(textRasterizations(), before + 1);

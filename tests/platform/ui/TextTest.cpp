@@ -80,13 +80,8 @@ TEST(Text, AnUnchangedLabelIsNotRasterisedAgain) {
     SoftwareFrame frame;
     ASSERT_TRUE(frame.ok()) << SDL_GetError();
     UiScene ui;
-    Object& label = ui.element("Label", {0, 0}, {400, 80});
-    auto& text = label.addComponent<Text>();
-    text.text = "Level 12";
-    text.font = "NotoSans-Bold";
-    text.fontSize = 40;
-    text.color = Color::white();
-    text.alignment = TextAnchor::MiddleCenter;
+    Text& text = uitest::centredLabel(ui, "Level 12");
+    Object& label = text.object();
 
     long before = textRasterizations();
     frame.draw(ui.scene);

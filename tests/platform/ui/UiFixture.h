@@ -15,6 +15,7 @@
 #include "platform/render/RenderContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiGeometry.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -53,6 +54,17 @@ public:
     engine::Scene scene;
     Object& canvas;
 };
+
+// A white, bold, 40-unit label centred in a 400 x 80 rectangle at the screen's centre.
+inline engine::Text& centredLabel(UiScene& ui, const std::string& words) {
+    auto& text = ui.element("Label", {0, 0}, {400, 80}).addComponent<engine::Text>();
+    text.text = words;
+    text.font = "NotoSans-Bold";
+    text.fontSize = 40;
+    text.color = engine::Color::white();
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+}
 
 struct Rgba {
     int r, g, b, a;
