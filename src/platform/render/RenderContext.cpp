@@ -84,14 +84,14 @@ int RenderContext::outputPixels(float logical) const {
 }
 
 void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                           int indexCount, bool translucent, bool quad) {
+                           int indexCount, bool translucent) {
     // Onto the render target; a sprite rectangle of its texture's size lands on whole pixels.
     scratchOut_.assign(vertices, vertices + count);
     for (SDL_Vertex& v : scratchOut_) {
         Vec2 out = toOutput({v.position.x, v.position.y});
         v.position = {out.x, out.y};
     }
-    bool exact = quad && texture && count == 4 && snapToTexels(scratchOut_.data(), *texture);
+    bool exact = texture && count == 4 && snapToTexels(scratchOut_.data(), *texture);
 
     SDL_Texture* handle = texture ? texture->handle() : nullptr;
     // Opaque sprites of their own draw unblended; tinted translucent they need
@@ -166,7 +166,7 @@ void RenderContext::drawQuad(const Texture* texture, const std::array<Vec2, 4>& 
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    gather(texture, v, 4, kQuadIndices, 6, c.a < 255, true);
+    gather(texture, v, 4, kQuadIndices, 6, c.a < 255);
 }
 
 void RenderContext::drawImage(const Texture* texture, const PixelRect& r, Color color) {
@@ -185,7 +185,7 @@ void RenderContext::drawTriangles(const Texture* texture, const std::vector<Vert
         translucent = translucent || scratch_[i].color.a < 255;
     }
     gather(texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.empty() ? nullptr : indices.data(),
-           static_cast<int>(indices.size()), translucent, vertices.size() == 4);
+           static_cast<int>(indices.size()), translucent);
 }
 
 void RenderContext::fillRect(const PixelRect& r, Color color) {

@@ -110,9 +110,9 @@ private:
     Vec2 outOffset_{};
     // Adds the vertices (logical positions, uvs 0..1) to the batch, moved onto
     // the render target and with uvs mapped into the texture's area. A plain
-    // sprite rectangle (`quad`) of the texture's size lands on whole pixels.
+    // sprite rectangle of the texture's size lands on whole pixels.
     void gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                bool translucent, bool quad);
+                bool translucent);
     void useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
     SDL_Renderer* renderer_;
