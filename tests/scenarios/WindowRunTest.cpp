@@ -69,7 +69,9 @@ TEST_P(WindowRun, ShowsTheFirstFrameRunsIntoTheLevelAndQuits) {
     EXPECT_NE(text.find("first frame drawn"), std::string::npos) << text;
     const auto dump = nlohmann::json::parse(readFile(dir.path() / "dump.json"), nullptr, false);
     EXPECT_EQ(dump.value("/grid/levelId"_json_pointer, 0), 1) << "the level did not start";
-    if (GetParam().screenshot) EXPECT_GT(sampledColours(png), 50) << "the frame shows little or nothing";
+    if (GetParam().screenshot) {
+        EXPECT_GT(sampledColours(png), 50) << "the frame shows little or nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowRun,
