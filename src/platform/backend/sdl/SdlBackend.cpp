@@ -122,6 +122,8 @@ bool SdlBackend::adoptRenderer() {
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
+    // SDL_RENDER_DRIVER may have picked the software renderer for a window too.
+    software_ = software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // The software renderer's present does not wait for the display.
     vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // SDL_RENDER_VSYNC=0 asks for frames as fast as they come (benchmarks).
