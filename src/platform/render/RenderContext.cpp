@@ -83,15 +83,14 @@ int RenderContext::outputPixels(float logical) const {
     return std::max(1, static_cast<int>(std::lround(logical * outScale_)));
 }
 
-void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+void RenderContext::gather(const Texture* texture, SDL_Vertex* vertices, int count, const int* indices,
                            int indexCount, bool translucent) {
     // Onto the render target; a sprite rectangle of its texture's size lands on whole pixels.
-    scratchOut_.assign(vertices, vertices + count);
-    for (SDL_Vertex& v : scratchOut_) {
-        Vec2 out = toOutput({v.position.x, v.position.y});
-        v.position = {out.x, out.y};
+    for (int i = 0; i < count; ++i) {
+        Vec2 out = toOutput({vertices[i].position.x, vertices[i].position.y});
+        vertices[i].position = {out.x, out.y};
     }
-    bool exact = texture && count == 4 && snapToTexels(scratchOut_.data(), *texture);
+    bool exact = texture && count == 4 && snapToTexels(vertices, *texture);
 
     SDL_Texture* handle = texture ? texture->handle() : nullptr;
     // Opaque sprites of their own draw unblended; tinted translucent they need
@@ -104,7 +103,8 @@ void RenderContext::gather(const Texture* texture, const SDL_Vertex* vertices, i
 
     int base = static_cast<int>(batchVertices_.size());
     UvRect area = texture ? texture->area() : UvRect{};
-    for (SDL_Vertex v : scratchOut_) {
+    for (int i = 0; i < count; ++i) {
+        SDL_Vertex v = vertices[i];
         v.tex_coord = {area.u0 + v.tex_coord.x * (area.u1 - area.u0), area.v0 + v.tex_coord.y * (area.v1 - area.v0)};
         batchVertices_.push_back(v);
     }

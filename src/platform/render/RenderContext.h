@@ -110,8 +110,9 @@ private:
     Vec2 outOffset_{};
     // Adds the vertices (logical positions, uvs 0..1) to the batch, moved onto
     // the render target and with uvs mapped into the texture's area. A plain
-    // sprite rectangle of the texture's size lands on whole pixels.
-    void gather(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+    // sprite rectangle of the texture's size lands on whole pixels. Moves the
+    // given vertices onto the target in place.
+    void gather(const Texture* texture, SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                 bool translucent);
     void useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
@@ -126,7 +127,6 @@ private:
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<SDL_Vertex> scratchOut_;
     int drawCalls_ = 0;
     int batches_ = 0;
 };
