@@ -29,6 +29,12 @@ constexpr const char* kStandAloneStrike = "HammerStrike";
 
 bool isPropBall(int t) { return t >= kind::Bomb && t <= kind::Laser; }
 
+// The shooter while a prop is selected in a game that is set up; nullptr otherwise.
+PBallController* selectingShooter() {
+    PBallController* shooter = PBallController::Instance;
+    return GameManager::Instance && shooter && shooter->propsAside.selected ? shooter : nullptr;
+}
+
 // The launcher decoration sprite hidden while a prop ball is loaded.
 void setDecorationShown(const GameManager& gm, bool shown) {
     if (!gm.shortObj || gm.shortObj->childCount() == 0) return;
@@ -135,8 +141,8 @@ bool armHammer() {
 
 void cancelProp() {
     GameManager* gm = GameManager::Instance;
-    PBallController* shooter = PBallController::Instance;
-    if (!gm || !shooter || !shooter->propsAside.selected) return;
+    PBallController* shooter = selectingShooter();
+    if (!shooter) return;
     auto& aside = shooter->propsAside;
     if (aside.hammer) {
         gm->isHammer = false;
@@ -169,8 +175,8 @@ BallRef propAsideBall(int slot) {
 
 void propUsed() {
     GameManager* gm = GameManager::Instance;
-    PBallController* shooter = PBallController::Instance;
-    if (!gm || !shooter || !shooter->propsAside.selected) return;
+    PBallController* shooter = selectingShooter();
+    if (!shooter) return;
     auto& aside = shooter->propsAside;
     if (aside.hammer) {
         gm->isHammer = false;
