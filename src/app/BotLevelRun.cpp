@@ -15,7 +15,7 @@
 #include "platform/app/App.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Resources.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 #include "shooter/PBallController.h"
 
 namespace hexpop {

@@ -7,12 +7,14 @@ void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInf
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
 void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
+void registerLocaleComponents();   // locale/: LocalizationText
 
 inline void registerGameComponents() {
     registerBoardComponents();
     registerShooterComponents();
     registerDisplayComponents();
     registerScreenComponents();
+    registerLocaleComponents();
 }
 
 }  // namespace hexpop

@@ -11,7 +11,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 #include "shooter/DevKeys.h"
 
 namespace hexpop {

@@ -6,7 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {

@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 
 namespace hexpop {
 
@@ -258,9 +258,8 @@ engine::Routine GameManager::desDicBall() {
 
     if (isDollarBall && dollarBurstWantsAdvert(LeveL, QSDKManager::GetAB("leveldollar_nofull", 10),
                                                QSDKManager::GetAB("leveldollar_full", 1))) {
-        // The interstitial placement DollarFull, with no reward: requested
-        // through the SDK facade once its advert placements are in.
-        engine::Log::info("dollar burst: full-screen advert DollarFull");
+        // An interstitial with no continuation.
+        QSDKManager::OnAdClick(FullAdsType::DollarFull, nullptr);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 #include "shooter/PBtnShort.h"
 #include "hud/UITopMenu.h"
 #include "ui/SUIManager.h"

@@ -20,7 +20,7 @@
 #include "platform/storage/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 #include "shooter/PBallController.h"
 #include "shooter/PropShot.h"
 #include "shooter/ShotSupport.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 #include "ui/Toast.h"
 

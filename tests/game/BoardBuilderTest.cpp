@@ -16,7 +16,7 @@
 #include "game/MapInfoManager.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 
 namespace hexpop::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 
 namespace fs = std::filesystem;
 

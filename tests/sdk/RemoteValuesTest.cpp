@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "sdk/QSDKManager.h"
+#include "sdk/facade/QSDKManager.h"
 
 using hexpop::QSDKManager;
 

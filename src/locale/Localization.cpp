@@ -1,0 +1,170 @@
+#include "locale/Localization.h"
+
+#include <map>
+#include <set>
+
+#include "locale/Language.h"
+#include "platform/core/Log.h"
+#include "platform/storage/ComponentRegistry.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/Resources.h"
+
+namespace hexpop {
+
+std::vector<LocalizationData> Localization::localizationDatas;
+int Localization::curLanguage = 0;
+
+namespace {
+constexpr const char* kTable = "Localization/Localization";
+
+std::set<std::string>& reportedGaps() {
+    static std::set<std::string> keys;
+    return keys;
+}
+void reportOnce(const std::string& what, const std::string& key) {
+    if (reportedGaps().insert(what + key).second) engine::Log::warn("texts: " + what + " \"" + key + "\"");
+}
+
+struct Listener { int token; LocalizationEvent::CallBack callBack; };
+std::map<LocalizationEventType, std::vector<Listener>>& listeners() {
+    static std::map<LocalizationEventType, std::vector<Listener>> table;
+    return table;
+}
+int& nextToken() {
+    static int token = 0;
+    return token;
+}
+}  // namespace
+
+const std::string& LocalizationData::column(int language) const {
+    switch (language) {
+        case LanguageId::Indonesian: return Indonesian;
+        case LanguageId::Portuguese: return Portuguese;
+        case LanguageId::Thai: return Thai;
+        case LanguageId::Vietnamese: return Vietnamese;
+        case LanguageId::Unknown: return Malaysia;
+        default: return English;
+    }
+}
+
+int systemLanguageId() {
+    switch (currentLanguage()) {
+        case Language::Indonesian: return LanguageId::Indonesian;
+        case Language::Portuguese: return LanguageId::Portuguese;
+        case Language::Thai: return LanguageId::Thai;
+        case Language::Vietnamese: return LanguageId::Vietnamese;
+        case Language::Malay: return LanguageId::Unknown;
+        default: return LanguageId::English;
+    }
+}
+
+void Localization::Init() {
+    curLanguage = engine::PlayerPrefs::instance().getInt("Language", systemLanguageId());
+    localizationDatas.clear();
+    const auto text = engine::Resources::loadText(kTable);
+    if (!text) return;
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
+        engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
+        return;
+    }
+    auto member = [](const nlohmann::json& row, const char* name) {
+        auto it = row.find(name);
+        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    for (const auto& row : doc["Data"]) {
+        if (!row.is_object()) continue;
+        localizationDatas.push_back({member(row, "Key"), member(row, "English"), member(row, "Portuguese"),
+                                     member(row, "Vietnamese"), member(row, "Thai"), member(row, "Indonesian"),
+                                     member(row, "Malaysia")});
+    }
+}
+
+std::string Localization::GetValue(const std::string& key) {
+    if (localizationDatas.empty()) Init();
+    const LocalizationData* found = nullptr;
+    for (const auto& row : localizationDatas)
+        if (row.Key == key) found = &row;  // the last matching row wins
+    if (!found) {
+        reportOnce("no row for", key);
+        return key;
+    }
+    const std::string& text = found->column(curLanguage);
+    if (text.empty() && !found->English.empty()) {
+        reportOnce("no text in this language for", key);
+        return found->English;
+    }
+    return text;
+}
+
+void Localization::SetLanguage(int language) {
+    curLanguage = language;
+    engine::PlayerPrefs::instance().setInt("Language", language);
+    LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
+}
+
+void Localization::reset() {
+    localizationDatas.clear();
+    curLanguage = 0;
+    reportedGaps().clear();
+}
+
+int LocalizationEvent::AddListener(LocalizationEventType type, CallBack callBack) {
+    const int token = ++nextToken();
+    listeners()[type].push_back({token, std::move(callBack)});
+    return token;
+}
+
+void LocalizationEvent::RemoveListener(LocalizationEventType type, int token) {
+    auto it = listeners().find(type);
+    if (it == listeners().end()) return;
+    auto& list = it->second;
+    std::erase_if(list, [token](const Listener& l) { return l.token == token; });
+    if (list.empty()) listeners().erase(it);
+}
+
+void LocalizationEvent::BroadCast(LocalizationEventType type) {
+    auto it = listeners().find(type);
+    if (it == listeners().end()) return;
+    // A listener may add or remove listeners: call a copy of the list.
+    const std::vector<Listener> list = it->second;
+    for (const auto& l : list) l.callBack();
+}
+
+void LocalizationText::setKey(const std::string& k) {
+    key = k;
+    OnLocalize();
+}
+
+void LocalizationText::awake() {
+    engine::Text::awake();
+    listener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, [this] { OnLocalize(); });
+    OnLocalize();
+    raycastTarget = false;
+}
+
+void LocalizationText::onDestroy() {
+    LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, listener_);
+    engine::Text::onDestroy();
+}
+
+void LocalizationText::OnLocalize() {
+    if (!key.empty()) text = Localization::GetValue(key);
+}
+
+void registerLocaleComponents() {
+    engine::ComponentRegistry::instance()
+        .add<LocalizationText>("LocalizationText")
+        .field("key", &LocalizationText::key)
+        .field("text", &engine::Text::text)
+        .field("font", &engine::Text::font)
+        .field("fontSize", &engine::Text::fontSize)
+        .field("color", &engine::Graphic::color)
+        .field("alignment", &engine::Text::alignment)
+        .field("wrap", &engine::Text::wrap)
+        .field("bestFit", &engine::Text::bestFit)
+        .field("bestFitMinSize", &engine::Text::bestFitMinSize)
+        .field("lineSpacing", &engine::Text::lineSpacing);
+}
+
+}  // namespace hexpop

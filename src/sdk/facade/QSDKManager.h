@@ -1,0 +1,92 @@
+#pragma once
+// The facade of advertising, analytics, remote values and outward links: the
+// only way game code reaches the SDK. Screens announce a placement when they
+// open (OnUIShow) and request it on a button (OnAdClick). For an
+// interstitial the caller's continuation runs at once; for a rewarded video
+// the reward runs only when the SDK reports it (the do-nothing answer, on
+// every platform without the native SDK, pays at once).
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hexpop {
+
+// Interstitial placements. The member name is the placement's name in the
+// placement file, letter for letter.
+enum class FullAdsType : int {
+    getDollar = 0, getAmazon, getBox, PausRest, PausHome, LoseHome, LoseAgain, BoxRewards, DollarFull,
+};
+// Rewarded placements ("AddLigth" is spelled so in the placement file).
+enum class RewardAdsType : int {
+    flushTime = 0, ShopFree, AddMove, AddBoom, AddCaiqiu, AddLigth, AddLaser, OpenBox, DoubleDollar,
+};
+constexpr int kFullAdsTypeCount = 9;
+constexpr int kRewardAdsTypeCount = 9;
+const char* toString(FullAdsType type);
+const char* toString(RewardAdsType type);
+
+struct QAdEvent;  // the statistics record of an ad call; game callers pass none
+
+class QSDKManager {
+public:
+    using AdAction = std::function<void()>;
+
+    static void OnGameInit();
+    static void OnGameEnter();
+    static bool IsSdkReady();
+
+    static int GetAB(const std::string& key, int defaultValue);
+    // The rating switch (group "rate", "fun_rate_switch" = 1).
+    static bool IsRateOpen();
+    // The reward-economy switch (group "eid", "lucky_gold_switch" = 1).
+    static bool IsFunOpen();
+    static bool IsAuditOpen() { return false; }
+
+    static void Track512Commit(const std::string& name, const std::string& value1, const std::string& value2);
+    static void Track513Commit(const std::string& name, std::optional<std::string> value1 = std::nullopt,
+                               std::optional<std::string> value2 = std::nullopt,
+                               const std::map<std::string, std::string>* param = nullptr);
+    static bool IsUpdateUser();
+
+    // Outward links.
+    static void Jump2Email(const std::string& email);
+    static void Jump2PrivacyCenter(const std::string& url);
+    static void Jump2TermsUse(const std::string& url);
+    static void Jump2GpMark();
+    static void Jump2FbPage();
+
+    // A screen that offers the placement is shown.
+    static void OnUIShow(FullAdsType type, const QAdEvent* event = nullptr);
+    static void OnUIShow(RewardAdsType type, const QAdEvent* event = nullptr);
+    // The player asks for the placement. Interstitial: rewardAction is the
+    // continuation and runs at once, before this returns (failAction is never
+    // used). Rewarded: rewardAction runs once when the reward is reported,
+    // failAction when the video fails; a video closed early runs neither.
+    static void OnAdClick(FullAdsType type, AdAction rewardAction, AdAction failAction = nullptr,
+                          const QAdEvent* event = nullptr);
+    static void OnAdClick(RewardAdsType type, AdAction rewardAction, AdAction failAction = nullptr,
+                          const QAdEvent* event = nullptr);
+
+    // --- for tests and the desktop ---
+    // Remote values as the native side would deliver them.
+    static void setRemoteValue(const std::string& key, int value);
+    // Reads stand-in remote values from a JSON file ({"key": number, ...};
+    // "lucky_gold_switch": 1 turns the reward economy on). A missing file
+    // changes nothing; a damaged one is reported and ignored.
+    static bool loadRemoteValues(const std::string& path);
+    static void setFunOpen(bool open);
+    static void clearRemoteValues();
+
+    // Every event sent, oldest first (tests read it).
+    struct Event { std::string name; std::optional<std::string> value1, value2; };
+    static const std::vector<Event>& sentEvents();
+    static void clearSentEvents();
+    // Every placement call, oldest first, as "OnUIShow:AddMove" or
+    // "OnAdClick:PausRest" (tests read it).
+    static const std::vector<std::string>& adCalls();
+    static void clearAdCalls();
+};
+
+}  // namespace hexpop
