@@ -21,6 +21,7 @@ void GameManager::awake() {
     Instance = this;
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
+    if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
     boomNumber = p.getInt("boomNumber", 0);
     caiqiuNumber = p.getInt("caiqiuNumber", 0);
