@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include "game/Exchange.h"
+#include "game/GoldAndDollarRandomUtil.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -33,10 +35,12 @@ void GameManager::awake() {
     saveDay = p.getInt("saveDay", 0);
     currentDollarNumber = p.getFloat("currentDollarNumber", 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
-    // The reward generator, the redeem ledger and the board snapshot's
-    // collected-pickup list join here as they are built.
+    my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
+    exChange = object().getComponent<Exchange>();
+    // The board snapshot's collected-pickup list joins here.
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
+    keepBalancesWithinCaps();
     clickFreePro = p.getInt("clickFreePro", 0);
     // Two pieces this installation never wins, drawn once and kept.
     if (p.hasKey("shaizi")) {
