@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -19,6 +20,7 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
     gold = p.getInt("gold", 0);
@@ -83,6 +85,7 @@ void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {
