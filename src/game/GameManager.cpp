@@ -2,6 +2,7 @@
 
 #include "game/Exchange.h"
 #include "game/GoldAndDollarRandomUtil.h"
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -21,6 +22,7 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
     if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
@@ -88,6 +90,7 @@ void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {
