@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GoldAndDollarRandomUtil.h"
 #include "game/GameClock.h"
@@ -80,6 +81,7 @@ void GameManager::start() {
         clickShortPoint = &loadMap->shorts->child(0);
     changeText = false;
     SUIManager::Instance->OpenUI(EUITYPE::Loding);
+    audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
     openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
