@@ -1,5 +1,8 @@
 #include "game/GameManager.h"
 
+#include "game/Exchange.h"
+#include "game/GoldAndDollarRandomUtil.h"
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -19,6 +22,7 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
     if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
@@ -33,10 +37,12 @@ void GameManager::awake() {
     saveDay = p.getInt("saveDay", 0);
     currentDollarNumber = p.getFloat("currentDollarNumber", 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
-    // The reward generator, the redeem ledger and the board snapshot's
-    // collected-pickup list join here as they are built.
+    my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
+    exChange = object().getComponent<Exchange>();
+    // The board snapshot's collected-pickup list joins here.
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
+    keepBalancesWithinCaps();
     clickFreePro = p.getInt("clickFreePro", 0);
     // Two pieces this installation never wins, drawn once and kept.
     if (p.hasKey("shaizi")) {
@@ -84,6 +90,7 @@ void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {

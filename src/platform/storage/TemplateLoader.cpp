@@ -1,7 +1,6 @@
 #include "platform/storage/TemplateLoader.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -176,23 +175,6 @@ void finish(PreparedTemplate& into, TemplateLoadContext& ctx) {
 
 }  // namespace
 
-bool readJsonFile(const std::string& file, json& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be read (missing or not readable)";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        error = std::string("is not valid JSON: ") + e.what();
-        return false;
-    }
-    return true;
-}
-
 void prepareTemplate(PreparedTemplate& into, const json& rootNode, TemplateLoadContext& ctx) {
     into.file = ctx.file();
     if (!rootNode.is_object()) {
@@ -229,15 +211,14 @@ void prepareScene(PreparedTemplate& into, const json& document, TemplateLoadCont
 
 void prepareFile(PreparedTemplate& into, const std::string& file, bool isScene, TemplateLoadContext& ctx) {
     into.file = file;
-    json doc;
-    std::string error;
-    if (!readJsonFile(file, doc, error)) {
-        ctx.failFile(error);
+    JsonRead doc = readJsonFile(file);
+    if (!doc.ok()) {
+        ctx.failFile(doc.reason);
         into.state = PreparedTemplate::State::Failed;
         return;
     }
-    if (isScene) prepareScene(into, doc, ctx);
-    else prepareTemplate(into, doc, ctx);
+    if (isScene) prepareScene(into, doc.value, ctx);
+    else prepareTemplate(into, doc.value, ctx);
 }
 
 }  // namespace engine

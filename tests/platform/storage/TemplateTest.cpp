@@ -152,7 +152,7 @@ TEST_F(TemplateTest, BadFieldsAreReportedWithFileAndNodeAndTheRestBuilds) {
         EXPECT_NE(log.find(err.describe()), std::string::npos) << "not logged: " << err.describe();
     }
     // The missing template is reported once more, as its own file.
-    EXPECT_NE(log.find("missing.json: cannot be read"), std::string::npos);
+    EXPECT_NE(log.find("missing.json: does not exist"), std::string::npos);
 
     Object& root = instantiate(loaded.ref, nullptr);
     auto* p = root.getComponent<Probe>();
@@ -174,7 +174,7 @@ TEST_F(TemplateTest, AFileThatDoesNotParseYieldsNoTemplate) {
     const Case cases[] = {
         {"templates/malformed.json", "is not valid JSON"},
         {"templates/not_a_node.json", "a template must be one node"},
-        {"templates/absent.json", "cannot be read"},
+        {"templates/absent.json", "does not exist"},
     };
     for (const Case& c : cases) {
         std::string log;
