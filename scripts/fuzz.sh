@@ -23,17 +23,13 @@ while [[ $# -gt 0 ]]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
-    # TODO(json-reader): prefs joins the short run once prefs.json is read
-    # through the one JSON reader (today a number like 1e400 aborts it).
-    --ci) ci=1; runs=3000; targets_ci=(level_document template scene script localization remote_config); shift ;;
+    --ci) ci=1; runs=3000; shift ;;
     -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
-if [[ ${#targets[@]} -eq 0 ]]; then
-  if [[ $ci -eq 1 ]]; then targets=("${targets_ci[@]}"); else targets=("${targets_all[@]}"); fi
-fi
+[[ ${#targets[@]} -eq 0 ]] && targets=("${targets_all[@]}")
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${HEXPOP_JOBS:-$(nproc)}"
