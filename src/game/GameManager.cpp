@@ -3,6 +3,7 @@
 #include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GoldAndDollarRandomUtil.h"
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -22,8 +23,10 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
+    if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
     boomNumber = p.getInt("boomNumber", 0);
     caiqiuNumber = p.getInt("caiqiuNumber", 0);
@@ -89,6 +92,7 @@ void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {
