@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "game/GameInfo.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -32,8 +33,8 @@ void GameManager::awake() {
     saveDay = p.getInt("saveDay", 0);
     currentDollarNumber = p.getFloat("currentDollarNumber", 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
-    // The reward generator, the redeem ledger and the board snapshot's
-    // collected-pickup list join here as they are built.
+    // The reward generator and the redeem ledger join here as they are built.
+    desBallObj = GameInfo::Instance().GetInfos().objList;
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
     clickFreePro = p.getInt("clickFreePro", 0);
