@@ -1,6 +1,9 @@
 #include "game/GameManager.h"
 
+#include "game/Exchange.h"
 #include "game/GameInfo.h"
+#include "game/GoldAndDollarRandomUtil.h"
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -20,8 +23,10 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
+    if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
     boomNumber = p.getInt("boomNumber", 0);
     caiqiuNumber = p.getInt("caiqiuNumber", 0);
@@ -33,10 +38,12 @@ void GameManager::awake() {
     saveDay = p.getInt("saveDay", 0);
     currentDollarNumber = p.getFloat("currentDollarNumber", 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
-    // The reward generator and the redeem ledger join here as they are built.
+    my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
+    exChange = object().getComponent<Exchange>();
     desBallObj = GameInfo::Instance().GetInfos().objList;
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
+    keepBalancesWithinCaps();
     clickFreePro = p.getInt("clickFreePro", 0);
     // Two pieces this installation never wins, drawn once and kept.
     if (p.hasKey("shaizi")) {
@@ -84,6 +91,7 @@ void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {

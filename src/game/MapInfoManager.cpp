@@ -21,6 +21,7 @@ MapInfoManager& MapInfoManager::Instance() {
 MapInfoManager::MapInfoManager() : filePath(engine::Paths::assetsDir() + "/LeveL/") {}
 
 int MapInfoManager::catalogPosition(int L) {
+    if (L < 1) return 0;  // a damaged level number plays the first entry (L - 1 would overflow at the lowest int)
     int p = L <= kCatalogueLevels ? L - 1 : (L % kCatalogueLevels) - 1;
     return p < 0 ? 0 : p;
 }

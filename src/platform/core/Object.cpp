@@ -92,17 +92,5 @@ bool Object::sendMessage(const std::string& message, const std::any& args) {
     return any;
 }
 
-void Object::detachFromParent() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == this) {
-            auto holder = std::move(*it);
-            list.erase(it);
-            parent_ = nullptr;
-            holder.reset();  // deletes this
-            return;
-        }
-    }
-}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/FaultGuard.h"
 
@@ -174,14 +175,32 @@ void Scene::flushDestroyed() {
             auto& list = c->object_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
         }
-        // A doomed object may sit under another doomed one: delete top-most only.
-        for (Object* o : doomed) {
-            bool underDoomedParent = false;
-            for (Object* p = o->parent(); p; p = p->parent())
-                if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) { underDoomedParent = true; break; }
-            if (!underDoomedParent) o->detachFromParent();
-        }
+        deleteTornDown(doomed);
     }
+}
+
+void Scene::deleteTornDown(const std::vector<Object*>& doomed) {
+    // A doomed object may sit under another doomed one: only the top-most leave
+    // their parent's list, taking the rest with them. Each list is compacted
+    // once however many of its children go, so a board of N balls leaves in
+    // time linear in N.
+    std::unordered_set<std::vector<std::unique_ptr<Object>>*> lists;
+    for (Object* o : doomed) {
+        Object* p = o->parent();
+        if (p && p->destroyPending_) continue;  // tearDown marked the whole subtree
+        lists.insert(p ? &p->children_ : &roots_);
+    }
+    std::vector<std::unique_ptr<Object>> leaving;
+    for (auto* list : lists) {
+        auto kept = list->begin();
+        for (auto& child : *list) {
+            if (child->destroyPending_) leaving.push_back(std::move(child));
+            else *kept++ = std::move(child);
+        }
+        list->erase(kept, list->end());
+    }
+    for (auto& o : leaving) o->parent_ = nullptr;
+    leaving.clear();  // deletes them, children first
 }
 
 void Scene::broadcastApplicationPause(bool paused) {

@@ -10,6 +10,9 @@ using nlohmann::json;
 const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "transform", "rect", "components", "children"};
 const char* const kTransformKeys[] = {"position", "rotation", "scale"};
 const std::string kRectComponent = "RectTransform";
+// The game's templates nest five levels deep; a file nested thousands deep is
+// damage, and reading it would run the loader out of stack.
+constexpr int kMaxNodeDepth = 64;
 
 std::string nodeName(const json& node) {
     auto it = node.find("name");
@@ -40,7 +43,8 @@ public:
 
     // First pass: the node list and the paths references use, so that a
     // reference may name any node of the file, before or after it.
-    void collect(const json& node, int parent, const std::string& refPath, const std::string& displayPath) {
+    void collect(const json& node, int parent, const std::string& refPath, const std::string& displayPath,
+                 int depth = 1) {
         int index = static_cast<int>(into_.nodes.size());
         into_.nodes.emplace_back();
         into_.nodePaths.push_back(displayPath);
@@ -56,6 +60,11 @@ public:
             failAt(displayPath, std::string("\"children\" must be an array, got ") + children->type_name());
             return;
         }
+        if (depth == kMaxNodeDepth && !children->empty()) {
+            failAt(displayPath, "nodes nest more than " + std::to_string(kMaxNodeDepth) +
+                                    " levels deep; the children of this node are left out");
+            return;
+        }
         for (size_t i = 0; i < children->size(); ++i) {
             const json& child = (*children)[i];
             if (!child.is_object()) {
@@ -63,7 +72,7 @@ public:
                 continue;
             }
             std::string name = nodeName(child);
-            collect(child, index, refPath.empty() ? name : refPath + "/" + name, displayPath + "/" + name);
+            collect(child, index, refPath.empty() ? name : refPath + "/" + name, displayPath + "/" + name, depth + 1);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "sdk/facade/QSDKManager.h"
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -15,6 +17,8 @@ struct State {
     bool funOpen = false;
     std::vector<QSDKManager::Event> events;
     std::vector<std::string> adCalls;
+    std::string netCountry = "US";
+    QSDKManager::AppCurrency appCurrency;
 };
 State& state() {
     static State s;
@@ -69,6 +73,18 @@ void QSDKManager::Jump2TermsUse(const std::string&) { engine::Log::info("SDK>>>>
 void QSDKManager::Jump2GpMark() { engine::Log::info("SDK>>>>store rating page"); }
 void QSDKManager::Jump2FbPage() { engine::Log::info("SDK>>>>social page"); }
 
+std::string QSDKManager::GetNetCountryCode() { return state().netCountry; }
+bool QSDKManager::HadInitNtpTime() { return true; }
+long long QSDKManager::GetCurrentNtpTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+void QSDKManager::SetAppCurrency(const std::string& currencyUnit, float currencyRate, int decimalPoint) {
+    state().appCurrency = {currencyUnit, currencyRate, decimalPoint, true};
+    engine::Log::debug("SDK>>>>SetAppCurrency " + currencyUnit + " " + std::to_string(currencyRate) + " " +
+                       std::to_string(decimalPoint));
+}
+
 void QSDKManager::OnUIShow(FullAdsType type, const QAdEvent*) { noteAdCall("OnUIShow", toString(type)); }
 void QSDKManager::OnUIShow(RewardAdsType type, const QAdEvent*) { noteAdCall("OnUIShow", toString(type)); }
 
@@ -114,6 +130,8 @@ void QSDKManager::clearRemoteValues() {
     state().remote.clear();
     state().funOpen = false;
 }
+void QSDKManager::setNetCountryCode(const std::string& code) { state().netCountry = code; }
+const QSDKManager::AppCurrency& QSDKManager::appCurrency() { return state().appCurrency; }
 const std::vector<QSDKManager::Event>& QSDKManager::sentEvents() { return state().events; }
 void QSDKManager::clearSentEvents() { state().events.clear(); }
 const std::vector<std::string>& QSDKManager::adCalls() { return state().adCalls; }
