@@ -3,7 +3,7 @@
 // function per module; setupGame calls them all.
 namespace hexpop {
 
-void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo
+void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo, PSaveMyGameInfo
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
 void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens

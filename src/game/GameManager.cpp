@@ -2,6 +2,7 @@
 
 #include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
+#include "game/GameInfo.h"
 #include "game/GoldAndDollarRandomUtil.h"
 #include "game/GameClock.h"
 #include "game/MyPool.h"
@@ -40,7 +41,7 @@ void GameManager::awake() {
     dollarNumber = p.getFloat("dollarNumber", 0);
     my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
     exChange = object().getComponent<Exchange>();
-    // The board snapshot's collected-pickup list joins here.
+    desBallObj = GameInfo::Instance().GetInfos().objList;
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
     keepBalancesWithinCaps();
