@@ -3,7 +3,6 @@
 
 #include "audio/PAudiosManager.h"
 #include "game/GameSceneHarness.h"
-#include "platform/backend/Rumble.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace hexpop::testing {
@@ -19,13 +18,12 @@ TEST(PAudiosManager, WithEffectsOffNoClipPlaysButVibrationFollowsItsOwnSwitch) {
     audio.sound = false;
     audio.PlaySound(audio.card_coin);
     EXPECT_EQ(audio.playCounts.count("card_coin"), 0u);
-    const long long before = engine::Rumble::pulses();
     audio.PlayVibration();
-    EXPECT_EQ(engine::Rumble::pulses(), before + 1);
+    EXPECT_EQ(audio.vibrations, 1);
 
     audio.vibration = false;
     audio.PlayVibration();
-    EXPECT_EQ(engine::Rumble::pulses(), before + 1);
+    EXPECT_EQ(audio.vibrations, 1);
     audio.sound = true;
     audio.PlaySound(audio.card_coin);
     EXPECT_EQ(audio.playCounts["card_coin"], 1);
