@@ -3,9 +3,9 @@
 // function per module; setupGame calls them all.
 namespace hexpop {
 
-void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo
+void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo, PSaveMyGameInfo
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
-void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
+void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
 void registerLocaleComponents();   // locale/: LocalizationText
 void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange

@@ -1,6 +1,8 @@
 #include "game/GameManager.h"
 
+#include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
+#include "game/GameInfo.h"
 #include "game/GoldAndDollarRandomUtil.h"
 #include "game/GameClock.h"
 #include "game/MyPool.h"
@@ -39,7 +41,7 @@ void GameManager::awake() {
     dollarNumber = p.getFloat("dollarNumber", 0);
     my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
     exChange = object().getComponent<Exchange>();
-    // The board snapshot's collected-pickup list joins here.
+    desBallObj = GameInfo::Instance().GetInfos().objList;
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
     keepBalancesWithinCaps();
@@ -80,6 +82,7 @@ void GameManager::start() {
         clickShortPoint = &loadMap->shorts->child(0);
     changeText = false;
     SUIManager::Instance->OpenUI(EUITYPE::Loding);
+    audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
     openBox1 = QSDKManager::GetAB("progress_bar_first", 2);

@@ -290,6 +290,10 @@ public:
     void succesBox();
     // Vibrates once (the sound player's switch decides).
     void vibrateOnce();
+    // What a dollar pickup pays now: the first levels' fixed amounts, else a
+    // draw; never more than is left under the cap once the dollars still
+    // flying to the top bar have arrived.
+    float dollarPickupAmount() const;
 
 private:
     // Internals of the rules above (new public members belong above this block).

@@ -54,6 +54,11 @@ std::vector<KeptCopy> keptCopies(const fs::path& file) {
 
 KeptAside keepAside(const std::string& path, KeepAside how) {
     KeptAside result;
+    std::error_code kind;
+    if (!fs::is_regular_file(fs::symlink_status(path, kind))) {
+        result.error = "it is not a regular file";  // a folder or FIFO is not ours to move
+        return result;
+    }
     const std::string stamp = timeStamp();
     // Numbered after the last copy of the same second, so a name freed by
     // removing an old copy is never reused for a newer one.
