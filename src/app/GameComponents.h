@@ -7,7 +7,8 @@ void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInf
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
 void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
-void registerLocaleComponents();   // locale/: LocalizationText
+void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
+void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
 
 inline void registerGameComponents() {
     registerBoardComponents();
@@ -15,6 +16,7 @@ inline void registerGameComponents() {
     registerDisplayComponents();
     registerScreenComponents();
     registerLocaleComponents();
+    registerHomeComponents();
 }
 
 }  // namespace hexpop
