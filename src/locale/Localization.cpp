@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 
@@ -82,7 +83,12 @@ void Localization::Init() {
     localizationDatas.clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const engine::JsonRead read = engine::parseJson(*text, kTable);
+    if (!read.ok()) {
+        engine::Log::error("texts: " + read.error);
+        return;
+    }
+    const nlohmann::json& doc = read.value;
     if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
         engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
         return;

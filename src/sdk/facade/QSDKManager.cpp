@@ -1,11 +1,11 @@
 #include "sdk/facade/QSDKManager.h"
 
 #include <chrono>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonReader.h"
 
 namespace hexpop {
 namespace {
@@ -104,9 +104,13 @@ void QSDKManager::setRemoteValue(const std::string& key, int value) { state().re
 void QSDKManager::setFunOpen(bool open) { state().funOpen = open; }
 
 bool QSDKManager::loadRemoteValues(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) return false;
-    nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
+    engine::JsonRead read = engine::readJsonFile(path);
+    if (read.file == engine::FileReadStatus::Missing) return false;
+    if (!read.ok()) {
+        engine::Log::error("remote values ignored: " + read.error);
+        return false;
+    }
+    const nlohmann::json& doc = read.value;
     if (!doc.is_object()) {
         engine::Log::error("remote values " + path + " ignored: not a JSON object of numbers");
         return false;

@@ -1,6 +1,7 @@
 #include "ui/home/CatOut.h"
 
 #include "audio/PAudiosManager.h"
+#include "game/Exchange.h"
 #include "game/GameManager.h"
 #include "locale/Currency.h"
 #include "locale/CurrencyImages.h"
@@ -16,7 +17,6 @@
 #include "ui/SUIManager.h"
 #include "ui/ScreenButtons.h"
 #include "ui/home/FadingTip.h"
-#include "ui/home/RedeemLedger.h"
 
 namespace hexpop {
 
@@ -40,9 +40,15 @@ void setFill(Object* o, float fill) {
     if (auto* image = o->getComponent<engine::Image>()) image->setFillAmount(fill);
 }
 
-int kindsHeld(const int* counts, int kinds) {
+const Exchange* ledger() {
+    const GameManager* gm = GameManager::Instance;
+    return gm ? gm->exChange : nullptr;
+}
+
+template <size_t N>
+int kindsHeld(const std::array<int, N>& counts) {
     int held = 0;
-    for (int i = 0; i < kinds; ++i) held += counts[i] >= 1 ? 1 : 0;
+    for (int count : counts) held += count >= 1 ? 1 : 0;
     return held;
 }
 
@@ -101,9 +107,10 @@ void CatOut::setBar(const ObjectRef& panel, float fill, const std::string& amoun
 void CatOut::showInfo() {
     const GameManager* gm = GameManager::Instance;
     const Currency& currency = currentCurrency();
-    const RedeemProgress ledger = readRedeemProgress();
-    now_shaizi += kindsHeld(ledger.dice.data(), kDiceKinds);
-    now_baoshi += kindsHeld(ledger.gems.data(), kGemKinds);
+    if (const Exchange* pieces = ledger()) {
+        now_shaizi += kindsHeld(pieces->sumShaizi);
+        now_baoshi += kindsHeld(pieces->sumBaoshi);
+    }
 
     const float goldNumber = gm ? static_cast<float>(gm->goldNumber) : 0;
     const float dollarNumber = gm ? gm->dollarNumber : 0;
@@ -180,11 +187,11 @@ void CatOut::showAlbum(const Album& album, const std::vector<int>& held) {
 void CatOut::clickShaiziBtn() {
     cashOutSound();
     QSDKManager::Track513Commit("c_cashout", "3", "1");
-    const RedeemProgress ledger = readRedeemProgress();
     const std::string goal = currentCurrency().symbol + std::to_string(wholeLocal(kDiceGoal));
+    const Exchange* pieces = ledger();
     showAlbum({shaiziParent, shaiziContent, shaiziJdt, shaiziText, &shaiziIcon, &shaiziJianying,
-               textWith("提现界面-兑换提示1", goal), now_shaizi, maxShaizi, kDiceKinds},
-              std::vector<int>(ledger.dice.begin(), ledger.dice.end()));
+               textWith("提现界面-兑换提示1", goal), now_shaizi, maxShaizi, Exchange::kDiceKinds},
+              pieces ? std::vector<int>(pieces->sumShaizi.begin(), pieces->sumShaizi.end()) : std::vector<int>());
 }
 
 void CatOut::clickBackShaizi() {
@@ -195,11 +202,11 @@ void CatOut::clickBackShaizi() {
 void CatOut::clickBaoshi() {
     cashOutSound();
     QSDKManager::Track513Commit("c_cashout", "4", "1");
-    const RedeemProgress ledger = readRedeemProgress();
     const std::string goal = currentCurrency().symbol + std::to_string(wholeLocal(kGemGoal));
+    const Exchange* pieces = ledger();
     showAlbum({baoshiParent, baoshiContent, baoshiJdt, baoshiText, &baoshiIcon, &baoshiJianying,
-               textWith("提现界面-兑换提示2", goal), now_baoshi, maxBaoshi, kGemKinds},
-              std::vector<int>(ledger.gems.begin(), ledger.gems.end()));
+               textWith("提现界面-兑换提示2", goal), now_baoshi, maxBaoshi, Exchange::kGemKinds},
+              pieces ? std::vector<int>(pieces->sumBaoshi.begin(), pieces->sumBaoshi.end()) : std::vector<int>());
     engine::Log::debug(currentCurrency().symbol + "    symbol");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/home/MainUI.h"
 
 #include "audio/PAudiosManager.h"
+#include "game/DailyDraws.h"
 #include "game/GameClock.h"
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
@@ -190,7 +191,7 @@ void MainUI::checkRandowmPro() {
     auto& prefs = homePrefs();
     const int today = GameClock::today();
     if (prefs.getInt("freeProFresh", 0) < today) {
-        auto& random = engine::Random::global();
+        auto& random = dailyDraws();
         dayProIndex[0] = random.range(0, 4);
         do {
             dayProIndex[1] = random.range(0, 4);

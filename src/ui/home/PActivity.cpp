@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/PAudiosManager.h"
+#include "game/DailyDraws.h"
 #include "game/GameClock.h"
 #include "game/GameManager.h"
 #include "platform/core/ChildPath.h"
@@ -152,7 +153,7 @@ engine::Routine PActivity::dayLabel() {
 
 void PActivity::RefreshTarget() {
     auto& prefs = potPrefs();
-    auto& random = engine::Random::global();
+    auto& random = dailyDraws();
     targetRefresh = prefs.getInt("targetRefresh", 0) == 0;
     for (int index = 0; index < kPrizes; ++index) my_jiangpin[index] = prefs.getInt(indexed("my_jiangpin", index), 0);
     if (targetRefresh) {
@@ -186,7 +187,7 @@ void PActivity::showPrizes() {
 }
 
 void PActivity::randowmBox() {
-    auto& random = engine::Random::global();
+    auto& random = dailyDraws();
     for (int slot = 0; slot < 3; ++slot) {
         int drawn;
         do {
@@ -241,7 +242,7 @@ void PActivity::randowmTarget() {
     for (int i = 0; i < kPrizes; ++i)
         if (my_jiangpin[i] != never) findable.push_back(i);
     if (findable.empty()) findable.push_back((noObtain + 1) % kPrizes);  // a store that lost the day's prizes
-    const int index = findable[static_cast<size_t>(engine::Random::global().range(0, static_cast<int>(findable.size())))];
+    const int index = findable[static_cast<size_t>(dailyDraws().range(0, static_cast<int>(findable.size())))];
     QSDKManager::Track513Commit("pot_stop", "1");
     my_Obtatin = my_jiangpin[index];
     prefs.setInt("my_Obtatin", my_Obtatin);
@@ -256,7 +257,7 @@ void PActivity::randowmTarget() {
 
 void PActivity::randowmPro(int slot, int& pro, const char* key) {
     GameManager* gm = GameManager::Instance;
-    const int drawn = engine::Random::global().range(0, 4);
+    const int drawn = dailyDraws().range(0, 4);
     if (gm) {
         int* counters[4] = {&gm->boomNumber, &gm->lightningNmber, &gm->caiqiuNumber, &gm->laserNumber};
         ++*counters[drawn];

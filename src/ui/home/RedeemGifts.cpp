@@ -1,6 +1,7 @@
 #include "ui/home/RedeemGifts.h"
 
 #include "audio/PAudiosManager.h"
+#include "game/Exchange.h"
 #include "game/GameManager.h"
 #include "locale/NumberFormat.h"
 #include "platform/core/Object.h"
@@ -11,7 +12,6 @@
 #include "ui/SUIManager.h"
 #include "ui/ScreenButtons.h"
 #include "ui/home/FadingTip.h"
-#include "ui/home/RedeemLedger.h"
 
 namespace hexpop {
 
@@ -21,7 +21,7 @@ void redeemSound() { PAudiosManager::play(&PAudiosManager::key); }
 
 void RedeemGifts::awake() {
     engine::Object& root = object();
-    for (int i = 0; i < kGiftCount; ++i) onClick(root, "goods/" + std::to_string(i), [this, i] { clickObj(i); });
+    for (int i = 0; i < Exchange::kGifts; ++i) onClick(root, "goods/" + std::to_string(i), [this, i] { clickObj(i); });
     onClick(root, "tips/panel/close", [this] { closeTips(); });
     onClick(root, "tips/panel/exchange", [this] { clickExchange(); });
     onClick(root, "tipsMask", [this] { closeTipsMask(); });
@@ -45,17 +45,17 @@ void RedeemGifts::OnExit() {
 
 void RedeemGifts::clickObj(int i) {
     redeemSound();
-    if (i < 0 || i >= kGiftCount) return;
+    if (i < 0 || i >= Exchange::kGifts) return;
     if (tips) tips->setActive(true);
     QSDKManager::Track513Commit("c_redeemgifts");
-    const RedeemProgress ledger = readRedeemProgress();
+    const Exchange* ledger = GameManager::Instance ? GameManager::Instance->exChange : nullptr;
     const size_t g = static_cast<size_t>(i);
     if (icon && g < my_sprite.size()) {
         icon->sprite = my_sprite[g];
         icon->setNativeSize();
     }
-    const float collected = ledger.collected[g];
-    const int required = ledger.required[g];
+    const float collected = ledger ? ledger->currentObjNumber[g] : 0.f;
+    const int required = ledger && g < ledger->maxObjNumber.size() ? ledger->maxObjNumber[g] : 0;
     if (jdt) jdt->setFillAmount(required > 0 ? collected / static_cast<float>(required) : 0.f);
     QSDKManager::Track513Commit("c_redeemgifts", std::to_string(i), "1");
     if (title) title->text = Localization::GetValue(kGoodsNames.key(i + 1));
