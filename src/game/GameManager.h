@@ -159,6 +159,15 @@ public:
     bool isRefresh = false;
     bool countTime = false;
     BallRef time;  // the countdown's text label
+    // The daily pots' cycle countdown (GameManagerActivity.cpp): runs, by the
+    // wall clock, until clickBoxTime; then the pots must be reset (isRefresh).
+    static constexpr int kPotCycleSeconds = 6 * 3600;
+    engine::Routine countdown();
+    void startTime();
+    void stopTime();
+    // The countdown label's text for the time left, never below zero nor
+    // above a whole cycle (the clock may be set back).
+    static std::string countdownText(int secondsLeft);
 
     // --- launcher ---
     BallRef ballNumber[2];  // slot 0 fires next, slot 1 waits

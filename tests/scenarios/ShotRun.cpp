@@ -14,7 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-// A second launch on level 2: no consent window, the level starts after 2 s.
+// A second launch on level 2: no consent window; the home screen opens after
+// the 2 s bar, and the script's first line presses its start button.
 const char* kPrefs = R"({"int": {"hightScore": 2}, "string": {"firstGame": "firstGame", "OneGame": "1"}})";
 constexpr int kSeed = 7;
 constexpr int kPointerHeight = 580;  // pixels from the top: inside the aim band
@@ -101,7 +102,7 @@ ShotResult play(const ShotPlay& how) {
     const fs::path data = dir.path() / "data";
     dir.write("data/prefs.json", kPrefs);
     if (!how.remoteConfig.empty()) dir.write("data/remote_config.json", how.remoteConfig);
-    std::string script;
+    std::string script = kStartFromHome + std::string("\n");
     for (const std::string& line : how.script) script += line + "\n";
     const fs::path scriptFile = dir.write("script.txt", script);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a small level of our own through the real binary, headless: the
-// level document as level 2 (a second launch, so it starts after the 2 s
-// loading bar), a seed, a scripted pointer, and the state dump at exit.
+// level document as level 2 (a second launch: after the 2 s loading bar the
+// script starts it from the home screen), a seed, a scripted pointer, and
+// the state dump at exit.
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct ShotResult {
 };
 
 ShotResult play(const ShotPlay& how);
+
+// The script line that presses the home screen's start button once the 2 s
+// loading bar has closed (frame 120).
+constexpr const char* kStartFromHome = "125 click 360 615";
 
 // The launcher stands at the middle of the screen, about 246 pixels above its
 // bottom edge. These are pointer points of the script (origin top left).
