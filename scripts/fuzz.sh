@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets_all=(level_document template scene prefs script localization remote_config)
+targets_all=(level_document template scene prefs script localization remote_config persistent_file)
 runs=""
 seconds=600
 ci=0
