@@ -7,6 +7,7 @@ void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInf
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
 void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
+void registerHudComponents();      // hud/: the props bar, the props shop, the first-game hand
 void registerLocaleComponents();   // locale/: LocalizationText
 
 inline void registerGameComponents() {
@@ -14,6 +15,7 @@ inline void registerGameComponents() {
     registerShooterComponents();
     registerDisplayComponents();
     registerScreenComponents();
+    registerHudComponents();
     registerLocaleComponents();
 }
 

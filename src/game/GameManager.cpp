@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -22,11 +24,12 @@ void GameManager::awake() {
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
     gold = p.getInt("gold", 0);
-    boomNumber = p.getInt("boomNumber", 0);
-    caiqiuNumber = p.getInt("caiqiuNumber", 0);
-    lightningNmber = p.getInt("lightningNmber", 0);
-    laserNumber = p.getInt("laserNumber", 0);
-    hammerNumber = p.getInt("hammerNumber", 0);
+    // A stock is never negative, whatever the store says.
+    boomNumber = std::max(0, p.getInt("boomNumber", 0));
+    caiqiuNumber = std::max(0, p.getInt("caiqiuNumber", 0));
+    lightningNmber = std::max(0, p.getInt("lightningNmber", 0));
+    laserNumber = std::max(0, p.getInt("laserNumber", 0));
+    hammerNumber = std::max(0, p.getInt("hammerNumber", 0));
     allXxNumber = p.getInt("allXxNumber", 0);
     proIndex = p.getInt("proIndex", 0);
     saveDay = p.getInt("saveDay", 0);

@@ -31,6 +31,7 @@ class PAudiosManager;
 class GoldAndDollarRandomUtil;
 class Exchange;
 class Currency;
+class MyMenu;
 
 using BallRef = engine::Ref<engine::Object>;
 using BallList = std::vector<BallRef>;
@@ -290,6 +291,8 @@ private:
     void burstRingBall(engine::Object& ball);
     void findDetachedBalls();
     void dropBall(engine::Object& ball);
+    // One fallen ball's icon flies from over it into the props bar's bomb button.
+    void flyPowerIcon(MyMenu& bar, const engine::Object& ball);
 
     BoardScratch boardSearch_;
 };

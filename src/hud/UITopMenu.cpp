@@ -48,6 +48,10 @@ void UITopMenu::resetForLevel() {
     setText(content().child(4).child(0), "0");
 }
 
+void UITopMenu::showGoldNumber() {
+    if (GameManager::Instance) setText(content().child(3).child(0), std::to_string(GameManager::Instance->goldNumber));
+}
+
 void UITopMenu::changeScore() {
     GameManager& gm = *GameManager::Instance;
     setText(content().child(4).child(0), scoreText(gm.currentScore));

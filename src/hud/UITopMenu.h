@@ -24,6 +24,8 @@ public:
     void changeScore();
     // Resets the bar for a new level.
     void resetForLevel();
+    // Writes the coin balance (GameManager.goldNumber) into the coin label.
+    void showGoldNumber();
 
     // "12,345": one separator before the last three digits.
     static std::string scoreText(int score);

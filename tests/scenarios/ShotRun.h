@@ -16,6 +16,10 @@ struct LevelCell {
 // A level's rows from the top row down: 11 cells, then 10, then 11, ...
 using LevelRows = std::vector<std::vector<LevelCell>>;
 
+// A row from its letters: . empty, R red, Y yellow, B blue, T tie, S sha,
+// P bubble, g bubble with gold, l bubble with lightning.
+std::vector<LevelCell> levelRow(const std::string& letters);
+
 // The level document; the moves are chosen so that rows + moves is odd and
 // every row given is laid out, the top row a full one.
 std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst);
