@@ -347,6 +347,11 @@ void MyMenu::update() {
     if (showPow2 && powerFull()) {
         showPow2 = false;
         startRoutine("pulseGlow", pulseGlow());
+    } else if (!powerFull() && isRoutineRunning("pulseGlow")) {
+        // The ring was spent in the middle of a pulse.
+        stopRoutine("pulseGlow");
+        if (auto* glow = glow_ ? glow_->getComponent<engine::Image>() : nullptr) engine::tweensOf(object()).killAll(*glow);
+        setShown(glow_.get(), false);
     }
 }
 

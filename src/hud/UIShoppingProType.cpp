@@ -74,6 +74,8 @@ void UIShoppingProType::awake() {
         hook(root, {panel, kBuyChild}, "coin button", [this, prop] { clickBuy(prop + 1); });
         if (auto* price = engine::componentAt<engine::Text>(root, {panel, kBuyChild, kPriceChild}, "price"))
             price->text = std::to_string(kPropPackPrice);
+        if (auto* pack = engine::componentAt<engine::Text>(root, {panel, kItemChild, 1}, "pack size"))
+            pack->text = "\u00d7" + std::to_string(propTable()[static_cast<size_t>(prop)].packSize);
     }
 }
 

@@ -7,8 +7,8 @@
 // child 0 the coin balance, child 1 the close button, child 2 the light
 // rays); children 2 … 6 the panels of bomb, rainbow, lightning, laser and
 // hammer, all hidden. A panel's child 0 holds the item (its child 0 the prop's
-// icon), child 3 the video button (none on the hammer's), child 4 the coin
-// button (its child 1 the price label).
+// icon, child 1 the pack size), child 3 the video button (hidden on the
+// hammer's), child 4 the coin button (its child 1 the price label).
 #include <vector>
 
 #include "platform/core/Ref.h"

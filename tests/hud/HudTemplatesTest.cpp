@@ -78,6 +78,8 @@ TEST_F(HudTemplate, PropsShopHasOneHiddenPanelPerProp) {
         EXPECT_TRUE(at(*panel, {0, 0})->getComponent<engine::Image>()) << "the prop's icon";
         EXPECT_EQ(at(*panel, {3})->activeSelf(), i != kHammerProp) << "a video button on all but the hammer's";
         EXPECT_EQ(at(*panel, {4, 1})->getComponent<engine::Text>()->text, std::to_string(kPropPackPrice));
+        const std::string pack = at(*panel, {0, 1})->getComponent<engine::Text>()->text;
+        EXPECT_NE(pack.find(std::to_string(propTable()[static_cast<size_t>(i)].packSize)), std::string::npos);
     }
 }
 
