@@ -1,7 +1,7 @@
 #include "audio/PAudiosManager.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Log.h"
+#include "platform/backend/Rumble.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -27,6 +27,7 @@ void PAudiosManager::start() {
 
 void PAudiosManager::PlaySound(const std::string& clip) {
     if (!sound || !soundManage || clip.empty()) return;
+    ++playCounts[clip];
     soundManage->playOneShot(object().scene().system<engine::Audio>().clip(clip));
 }
 
@@ -35,8 +36,11 @@ void PAudiosManager::StopSound() {
 }
 
 void PAudiosManager::PlayVibration() {
-    // The desktop has no vibrator; the SDK layer's vibration joins here.
-    if (vibration) engine::Log::debug("vibrate 25 ms");
+    if (!vibration) return;
+    ++vibrations;
+    // TODO(storage-utils): QUtil::Vibrate(kVibrationMs), the phone's vibrator,
+    // once the storage utilities are in; on the desktop a game controller rumbles.
+    engine::Rumble::pulse(kVibrationMs);
 }
 
 void PAudiosManager::play(std::string PAudiosManager::*clip) {

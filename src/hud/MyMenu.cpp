@@ -104,7 +104,7 @@ void MyMenu::onDestroy() { LocalizationEvent::RemoveListener(LocalizationEventTy
 void MyMenu::writeLockLabels() {
     const GameManager* gm = game();
     if (!gm || !gm->loadMap) return;
-    const std::string pattern = Localization::GetValue("prop_unlock_level");
+    const std::string pattern = Localization::GetValue("top_level");
     for (int i = 0; i < kPropCount; ++i) {
         Object* label = childOf(locks_[static_cast<size_t>(i)].get(), 1);
         auto* text = label ? label->getComponent<engine::Text>() : nullptr;

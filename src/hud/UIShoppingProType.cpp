@@ -56,7 +56,8 @@ void showCoins(Object& root) {
     if (auto* balance = engine::componentAt<engine::Text>(root, {kWindowChild, kBalanceChild, 0}, "coin balance"))
         balance->text = std::to_string(gm->goldNumber);
     if (gm->topMenuUi)
-        if (auto* top = gm->topMenuUi->getComponent<UITopMenu>()) top->showGoldNumber();
+        if (auto* top = gm->topMenuUi->getComponent<UITopMenu>(); top && top->goldNumber)
+            top->goldNumber->text = std::to_string(gm->goldNumber);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ ShotResult play(const ShotPlay& how) {
     const fs::path assets = assetsWithLevels(dir, levels);
     const fs::path data = dir.path() / "data";
     dir.write("data/prefs.json", kPrefs);
+    if (!how.remoteConfig.empty()) dir.write("data/remote_config.json", how.remoteConfig);
     std::string script;
     for (const std::string& line : how.script) script += line + "\n";
     const fs::path scriptFile = dir.write("script.txt", script);
