@@ -12,11 +12,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/storage/Template.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
 #include "shooter/PBtnShort.h"
 
@@ -176,14 +174,10 @@ void GameManager::flyPowerIcon(MyMenu& bar, const Object& ball) {
     if (index >= uiBall.size() || !uiBall[index]) return;
     Object* layer = bar.flyLayer();
     Object* bomb = bar.bombButton();
-    auto* area = layer ? layer->getComponent<engine::RectTransform>() : nullptr;
-    auto* camera = loadMap && loadMap->mainCamera ? loadMap->mainCamera->getComponent<engine::Camera>() : nullptr;
-    if (!area || !bomb || !camera) return;
-    // Every icon starts over its ball on the screen, the sha and tie balls' too.
-    engine::Vec2 start;
-    if (!area->screenPointToLocalPoint(camera->worldToScreenPoint(ball.transform().position()).xy(), start)) return;
+    if (!layer || !bomb) return;
     Object& icon = engine::instantiate(uiBall[index], layer);
-    icon.transform().setLocalPosition({start.x, start.y, 0});
+    // Every icon starts over its ball on the screen, the sha and tie balls' too.
+    icon.transform().setLocalPosition(layerPointOver(*layer, ball.transform().position()));
     engine::doScale(icon, {0.6f, 0.6f, 1}, 0.5f).setEase(engine::Ease::Linear);
     engine::Ref<Object> flying(&icon);
     engine::doMove(icon, bomb->transform().position(), 0.5f).setEase(engine::Ease::Linear).onComplete([flying] {

@@ -11,6 +11,7 @@
 #include "hud/PropsGame.h"
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "shooter/PBallController.h"
 #include "shooter/ShotSupport.h"
 
 namespace hexpop::testing {
@@ -187,7 +188,9 @@ TEST_P(UnlockGift, ComesOnceOnThePropsLevel) {
     EXPECT_EQ(play.gm().boomNumber, c.bombsAfter);
     EXPECT_EQ(play.gm().proIndex, 1);
     EXPECT_EQ(storedInt("proIndex"), 1);
-    if (c.bombsAfter > 0) EXPECT_EQ(storedInt("boomNumber"), c.bombsAfter) << "the gift is stored at once";
+    if (c.bombsAfter > 0) {
+        EXPECT_EQ(storedInt("boomNumber"), c.bombsAfter) << "the gift is stored at once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, UnlockGift,
@@ -225,25 +228,66 @@ TEST(PropsGuide, EndsOnlyOnTheTapOnItsProp) {
 
 // --- taps that must not choose ---
 
-TEST(PropsBar, TapsWhileABallFliesOrAPopupIsUpAreIgnored) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR"), levelRow(".........."), levelRow("..........."),
-                         levelRow(".........."), levelRow("...........")},
-                    8, {{"boomNumber", 2}}});
-    ASSERT_TRUE(play.startLevel());
-    play.shootUp(kRightOfUp);
-    play.tapProp(1);  // the ball is on its way
-    EXPECT_EQ(play.bar().selectedProp(), 0);
-    play.wait(2);
-    EXPECT_EQ(play.gm().boomNumber, 2);
-    EXPECT_TRUE(kind::isColour(kindOf(play.gm().ballNumber[0])));
+// A tap on the bomb (and its key) at a moment that must not choose it: no
+// bomb is loaded, none is spent, and the bar shows nothing chosen.
+enum class Moment { InFlight, InTheBurst, InTheWinRun, InTheIntro, UnderAPopup };
+struct WrongMoment {
+    const char* name;
+    Moment moment;
+    LevelRows rows;
+    int moves;
+};
 
-    play.tapProp(2);  // no rainbow: the shop
-    ASSERT_TRUE(play.showing(EUITYPE::UIShoppingProType));
-    play.tapProp(1);       // under the shop's shade
-    play.bar().pickProp(1);  // the key for it
+const WrongMoment kWrongMoments[] = {
+    {"WhileTheBallFlies", Moment::InFlight, {levelRow("TTTTTRRTTTR"), levelRow(".........."), levelRow("..........."),
+                                             levelRow(".........."), levelRow("...........")}, 8},
+    {"WhileTheBurstPlays", Moment::InTheBurst, {levelRow("TTTTTRRTTTR")}, 10},
+    {"DuringTheWinRun", Moment::InTheWinRun, {levelRow("TTTTTRRTTTT")}, 6},
+    {"DuringTheLevelsIntro", Moment::InTheIntro, {levelRow("TTTTTRRTTTR")}, 10},
+    {"UnderAPopup", Moment::UnderAPopup, {levelRow("TTTTTRRTTTR")}, 10},
+};
+
+class TapAtTheWrongMoment : public ::testing::TestWithParam<WrongMoment> {};
+
+TEST_P(TapAtTheWrongMoment, ChoosesNothingAndSpendsNothing) {
+    const WrongMoment& c = GetParam();
+    PropsGame play({10, c.rows, c.moves, {{"boomNumber", 2}}});
+    if (c.moment == Moment::InTheIntro) {
+        play.wait(2.6);  // the board is laid out, the launcher still slides in
+        ASSERT_GT(play.map().curY, 0);
+        ASSERT_FALSE(play.gm().isShort);
+    } else {
+        ASSERT_TRUE(play.startLevel());
+    }
+    switch (c.moment) {
+        case Moment::InFlight: play.shootUp(kRightOfUp); break;
+        case Moment::InTheBurst:
+            play.shootUp(kRightOfUp);
+            play.wait(0.35);
+            ASSERT_EQ(play.gm().currentScore, 150) << "the group has burst";
+            break;
+        case Moment::InTheWinRun:
+            play.shootUp(kRightOfUp);
+            play.wait(1);
+            ASSERT_TRUE(PBallController::Instance->isRoutineRunning("shortBall"));
+            break;
+        case Moment::InTheIntro: break;
+        case Moment::UnderAPopup:
+            play.tapProp(2);  // no rainbow: the shop
+            ASSERT_TRUE(play.showing(EUITYPE::UIShoppingProType));
+            break;
+    }
+    play.tapProp(1);
+    play.bar().pickProp(1);
     EXPECT_EQ(play.bar().selectedProp(), 0);
+    EXPECT_NE(kindOf(play.gm().ballNumber[0]), kind::Bomb);
+    play.wait(3);
     EXPECT_EQ(play.gm().boomNumber, 2);
+    EXPECT_EQ(play.bar().selectedProp(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, TapAtTheWrongMoment, ::testing::ValuesIn(kWrongMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropsBar, TheHammerCannotBeTakenBackWhileItsStrikeIsResolved) {
     PropsGame play({10, {levelRow("TTTT.R.TTTR"), levelRow("....T....."), levelRow("....T......")}, 8, {{"hammerNumber", 2}}});

@@ -66,7 +66,9 @@ TEST_P(ShopPurchase, ForCoins) {
     EXPECT_EQ(play.gm().*propTable()[static_cast<size_t>(i)].stock, c.stockAfter);
     EXPECT_EQ(play.gm().goldNumber, c.coinsAfter);
     EXPECT_EQ(play.showing(EUITYPE::UIShoppingProType), !c.bought);
-    if (c.event) EXPECT_TRUE(sent(c.event, "10", "0"));
+    if (c.event) {
+        EXPECT_TRUE(sent(c.event, "10", "0"));
+    }
     if (!c.bought) return;
     EXPECT_EQ(engine::PlayerPrefs::instance().getInt("goldNumber", -1), c.coinsAfter);
     EXPECT_EQ(engine::PlayerPrefs::instance().getInt(propTable()[static_cast<size_t>(i)].prefKey, -1), c.stockAfter);
