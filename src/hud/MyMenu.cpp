@@ -132,9 +132,11 @@ void MyMenu::OnEnter() {
     enableUnlockedButtons();
     SUIBase::OnEnter();
     refreshCashButton();
-    // TODO(sdk): re-run refreshCashButton when the remote key "eid" changes
-    // (QebAb.AddAbListener), and listen to the share layer's events
-    // (QebShare.AddListener, CheckShare) once they exist.
+    // TODO(sdk-ab-listener): re-run refreshCashButton whenever the remote
+    // value "eid" changes (QebAb.AddAbListener, removed again at exit).
+    // TODO(share): listen to the share layer (QebShare.AddListener, then
+    // CheckShare): its state shows or hides btn_Share and writes its balance,
+    // its icon event starts the breathing, its reward plays the dollar fly.
     startBreathing();
 }
 

@@ -89,7 +89,6 @@ void UIShoppingProType::OnEnter() {
     GameManager* gm = GameManager::Instance;
     if (gm) {
         QSDKManager::Track513Commit("g_props", std::to_string(gm->LeveL));
-        if (gm->menuUi && gm->menuUi->childCount() > 1) menuUi = &gm->menuUi->child(1);
         // Closing gives back what was allowed, not more (a hammer armed or a
         // guide still waiting keeps shooting off).
         shootingBefore_ = gm->isShort;

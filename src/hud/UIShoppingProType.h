@@ -20,7 +20,6 @@ namespace hexpop {
 
 class UIShoppingProType : public SUIBase {
 public:
-    engine::Ref<engine::Object> menuUi;              // the props bar's props container
     std::vector<engine::Ref<engine::Object>> light;  // decorative lights that turn
 
     void awake() override;

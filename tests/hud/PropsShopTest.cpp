@@ -81,6 +81,8 @@ TEST_P(ShopPurchase, ForCoins) {
 INSTANTIATE_TEST_SUITE_P(Packs, ShopPurchase, ::testing::ValuesIn(kPurchases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// TODO(sdk-sim): with the SDK simulator, a video watched to its end pays after
+// it closes and one closed early pays nothing (the popup is gone either way).
 TEST(PropsShop, AWatchedVideoPaysAPackOfThree) {
     PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {}});
     ASSERT_TRUE(play.startLevel());
