@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "shooter/PBallController.h"
+#include "shooter/PropShot.h"
 #include "shooter/ShotSupport.h"
 
 namespace hexpop::testing {
@@ -111,6 +112,24 @@ TEST(PropsBar, TheHammerFromTheBarMissesThenStrikes) {
     EXPECT_EQ(play.bar().selectedProp(), 0);
     EXPECT_TRUE(play.gm().isShort);
     EXPECT_EQ(play.gm().moveNum, 8) << "a strike is no move";
+}
+
+// A level started again (the restart, the next level) while a prop is chosen
+// takes it back first: nothing is spent and nothing stays half chosen.
+TEST(PropsBar, ALevelStartedAgainTakesTheChosenPropBack) {
+    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"boomNumber", 2}}});
+    ASSERT_TRUE(play.startLevel());
+    play.tapProp(1);
+    ASSERT_EQ(play.bar().selectedProp(), 1);
+    ASSERT_TRUE(play.map().startLevel());
+    EXPECT_EQ(play.bar().selectedProp(), 0);
+    EXPECT_FALSE(propSelected());
+    play.wait(1.2);  // the intro
+    EXPECT_TRUE(kind::isColour(kindOf(play.gm().ballNumber[0])));
+    EXPECT_EQ(play.gm().boomNumber, 2);
+    play.shootUp(kRightOfUp);
+    play.wait(2);
+    EXPECT_EQ(play.gm().currentScore, 150) << "an ordinary colour shot";
 }
 
 // Three reds burst where the shot lands and the ten ties that hang from them
