@@ -40,6 +40,9 @@ public:
 private:
     enum class Phase { WaitForTurn, Aim, Release, WaitForFlight, GuideRelease };
 
+    // At home the bot starts the level with the start button, as a player
+    // would: press on one frame, release on the next. False when not at home.
+    bool startFromHome(engine::Scene& scene);
     bool readyToShoot(engine::Scene& scene);
     // A props guide waits for a tap: press where it points (released next frame).
     bool followGuide(engine::Scene& scene);
@@ -54,6 +57,7 @@ private:
     engine::Vec2 pointer_{};
     double releaseAt_ = 0;
     int shotsFired_ = 0;
+    bool startPressed_ = false;
     engine::Vec2 guidePoint_{};  // where the guide pointed last frame
     int guideFrames_ = 0;        // frames it has pointed there
     // Pointer points that did not aim this turn (over a control, say); the

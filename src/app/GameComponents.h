@@ -8,8 +8,9 @@ void registerShooterComponents();  // shooter/: PBallController, PBtnShort, Arro
 void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
 void registerHudComponents();      // hud/: the props bar, the props shop, the first-game hand
-void registerLocaleComponents();   // locale/: LocalizationText
+void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
 void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
+void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
 
 inline void registerGameComponents() {
     registerBoardComponents();
@@ -19,6 +20,7 @@ inline void registerGameComponents() {
     registerHudComponents();
     registerLocaleComponents();
     registerEconomyComponents();
+    registerHomeComponents();
 }
 
 }  // namespace hexpop

@@ -75,7 +75,7 @@ void GameManager::getBoxInfo() {
     clickBoxNumber = p.getInt("clickBoxNumber", 0);
     startCountDown = p.getInt("startCountDown", 0) != 0;
     isRefresh = p.getInt("isRefresh", 0) != 0;
-    // The daily activity's countdown routine starts here once that screen exists.
+    if (startCountDown) startTime();
 }
 
 void GameManager::start() {

@@ -17,8 +17,8 @@ namespace hexpop::testing {
 namespace {
 
 TEST(FirstGameFinger, SweepsWithTheAimAndGoesOnTheFirstPress) {
-    PropsGame play({1, {levelRow("TTTTTRRTTTR"), levelRow(".........."), levelRow("..........."),
-                        levelRow(".........."), levelRow("...........")},
+    PropsGame play({1, {row("TTTTTRRTTTR"), row(".........."), row("..........."),
+                        row(".........."), row("...........")},
                     8, {}});
     ASSERT_TRUE(play.startLevel());
     play.wait(0.2);

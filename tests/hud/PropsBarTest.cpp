@@ -32,12 +32,12 @@ struct FiredProp {
 };
 
 const FiredProp kFiredProps[] = {
-    {"Bomb", 1, "boomNumber", {levelRow("RRRRRRRRRRR"), levelRow("..........")}, 9, kRightOfUp, {{4, 0}, {5, 0}, {6, 0}, {7, 0}},
+    {"Bomb", 1, "boomNumber", {row("RRRRRRRRRRR"), row("..........")}, 9, kRightOfUp, {{4, 0}, {5, 0}, {6, 0}, {7, 0}},
      {0, 0}},
-    {"Rainbow", 2, "caiqiuNumber", {levelRow("TTTTTRYYTTR")}, 10, kRightOfUp, {{5, 0}, {6, 0}, {7, 0}}, {10, 0}},
-    {"Lightning", 3, "lightningNmber", {levelRow("TTTTTRRTTTR"), levelRow("T........T")}, 9, kRightOfUp, {{0, 1}, {9, 1}},
+    {"Rainbow", 2, "caiqiuNumber", {row("TTTTTRYYTTR")}, 10, kRightOfUp, {{5, 0}, {6, 0}, {7, 0}}, {10, 0}},
+    {"Lightning", 3, "lightningNmber", {row("TTTTTRRTTTR"), row("T........T")}, 9, kRightOfUp, {{0, 1}, {9, 1}},
      {5, 0}},
-    {"Laser", 4, "laserNumber", {levelRow("RRRR.R.RRRR"), levelRow(".........."), levelRow(".....Y.....")}, 8, 0,
+    {"Laser", 4, "laserNumber", {row("RRRR.R.RRRR"), row(".........."), row(".....Y.....")}, 8, 0,
      {{5, 0}, {5, 2}}, {3, 0}},
 };
 
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Props, PropFromTheBar, ::testing::ValuesIn(kFiredProps)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropsBar, ChoosingAPropAgainTakesItBackUnspent) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"boomNumber", 2}}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"boomNumber", 2}}});
     ASSERT_TRUE(play.startLevel());
     const BallRef launcherBall = play.gm().ballNumber[0];
     play.tapProp(1);
@@ -89,7 +89,7 @@ TEST(PropsBar, ChoosingAPropAgainTakesItBackUnspent) {
 // The one top ball two ties hang from: a press beside the board leaves the
 // hammer armed, the press on the ball strikes it (+50) and the ties fall (+100 each).
 TEST(PropsBar, TheHammerFromTheBarMissesThenStrikes) {
-    PropsGame play({10, {levelRow("TTTT.R.TTTR"), levelRow("....T....."), levelRow("....T......")}, 8, {{"hammerNumber", 1}}});
+    PropsGame play({10, {row("TTTT.R.TTTR"), row("....T....."), row("....T......")}, 8, {{"hammerNumber", 1}}});
     ASSERT_TRUE(play.startLevel());
     play.tapProp(5);
     ASSERT_EQ(play.bar().selectedProp(), 5);
@@ -117,7 +117,7 @@ TEST(PropsBar, TheHammerFromTheBarMissesThenStrikes) {
 // A level started again (the restart, the next level) while a prop is chosen
 // takes it back first: nothing is spent and nothing stays half chosen.
 TEST(PropsBar, ALevelStartedAgainTakesTheChosenPropBack) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"boomNumber", 2}}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"boomNumber", 2}}});
     ASSERT_TRUE(play.startLevel());
     play.tapProp(1);
     ASSERT_EQ(play.bar().selectedProp(), 1);
@@ -134,8 +134,8 @@ TEST(PropsBar, ALevelStartedAgainTakesTheChosenPropBack) {
 
 // Three reds burst where the shot lands and the ten ties that hang from them
 // fall: enough to fill the bomb's power ring once.
-const LevelRows kTenHanging = {levelRow("RTTTTRR...."), levelRow("......TTTT"), levelRow(".......TTTT"),
-                               levelRow("........TT")};
+const LevelRows kTenHanging = {row("RTTTTRR...."), row("......TTTT"), row(".......TTTT"),
+                               row("........TT")};
 
 struct PowerCase {
     const char* name;
@@ -202,7 +202,7 @@ class UnlockGift : public ::testing::TestWithParam<GiftCase> {};
 
 TEST_P(UnlockGift, ComesOnceOnThePropsLevel) {
     const GiftCase& c = GetParam();
-    PropsGame play({3, {levelRow("TTTTTRRTTTR")}, 10, {{"proIndex", c.proIndexBefore}}});
+    PropsGame play({3, {row("TTTTTRRTTTR")}, 10, {{"proIndex", c.proIndexBefore}}});
     ASSERT_TRUE(play.startLevel());
     EXPECT_EQ(play.gm().boomNumber, c.bombsAfter);
     EXPECT_EQ(play.gm().proIndex, 1);
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, UnlockGift,
 // anywhere else does nothing, and the level cannot be played until then. Its
 // end chooses the bomb for its free use.
 TEST(PropsGuide, EndsOnlyOnTheTapOnItsProp) {
-    PropsGame play({3, {levelRow("TTTTTRRTTTR")}, 10, {}});
+    PropsGame play({3, {row("TTTTTRRTTTR")}, 10, {}});
     ASSERT_TRUE(play.startLevel());
     EXPECT_FALSE(play.gm().isShort);
     play.wait(0.5);
@@ -258,12 +258,12 @@ struct WrongMoment {
 };
 
 const WrongMoment kWrongMoments[] = {
-    {"WhileTheBallFlies", Moment::InFlight, {levelRow("TTTTTRRTTTR"), levelRow(".........."), levelRow("..........."),
-                                             levelRow(".........."), levelRow("...........")}, 8},
-    {"WhileTheBurstPlays", Moment::InTheBurst, {levelRow("TTTTTRRTTTR")}, 10},
-    {"DuringTheWinRun", Moment::InTheWinRun, {levelRow("TTTTTRRTTTT")}, 6},
-    {"DuringTheLevelsIntro", Moment::InTheIntro, {levelRow("TTTTTRRTTTR")}, 10},
-    {"UnderAPopup", Moment::UnderAPopup, {levelRow("TTTTTRRTTTR")}, 10},
+    {"WhileTheBallFlies", Moment::InFlight, {row("TTTTTRRTTTR"), row(".........."), row("..........."),
+                                             row(".........."), row("...........")}, 8},
+    {"WhileTheBurstPlays", Moment::InTheBurst, {row("TTTTTRRTTTR")}, 10},
+    {"DuringTheWinRun", Moment::InTheWinRun, {row("TTTTTRRTTTT")}, 6},
+    {"DuringTheLevelsIntro", Moment::InTheIntro, {row("TTTTTRRTTTR")}, 10},
+    {"UnderAPopup", Moment::UnderAPopup, {row("TTTTTRRTTTR")}, 10},
 };
 
 class TapAtTheWrongMoment : public ::testing::TestWithParam<WrongMoment> {};
@@ -272,7 +272,8 @@ TEST_P(TapAtTheWrongMoment, ChoosesNothingAndSpendsNothing) {
     const WrongMoment& c = GetParam();
     PropsGame play({10, c.rows, c.moves, {{"boomNumber", 2}}});
     if (c.moment == Moment::InTheIntro) {
-        play.wait(2.6);  // the board is laid out, the launcher still slides in
+        ASSERT_TRUE(play.game().startFromHome());
+        play.wait(0.5);  // the board is laid out, the launcher still slides in
         ASSERT_GT(play.map().curY, 0);
         ASSERT_FALSE(play.gm().isShort);
     } else {
@@ -309,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, TapAtTheWrongMoment, ::testing::ValuesIn(kWron
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropsBar, TheHammerCannotBeTakenBackWhileItsStrikeIsResolved) {
-    PropsGame play({10, {levelRow("TTTT.R.TTTR"), levelRow("....T....."), levelRow("....T......")}, 8, {{"hammerNumber", 2}}});
+    PropsGame play({10, {row("TTTT.R.TTTR"), row("....T....."), row("....T......")}, 8, {{"hammerNumber", 2}}});
     ASSERT_TRUE(play.startLevel());
     play.tapProp(5);
     play.tap(play.screenOfCell(5, 0));
@@ -322,7 +323,7 @@ TEST(PropsBar, TheHammerCannotBeTakenBackWhileItsStrikeIsResolved) {
 }
 
 TEST(PropsBar, AStockTheStoreHoldsBelowZeroIsNone) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"boomNumber", -5}}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"boomNumber", -5}}});
     ASSERT_TRUE(play.startLevel());
     EXPECT_EQ(play.gm().boomNumber, 0);
     EXPECT_EQ(play.bar().stockLabel(0), "empty");

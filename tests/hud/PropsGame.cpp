@@ -47,6 +47,7 @@ PropsGame::PropsGame(const PropsLevel& setup) {
 MyMenu& PropsGame::bar() { return *MyMenu::find(); }
 
 bool PropsGame::startLevel() {
+    if (!game_->startFromHome()) return false;
     for (double waited = 0; waited < kStartCap; waited += GameScene::kFrame) {
         game_->frame();
         const MyMenu* menu = MyMenu::find();

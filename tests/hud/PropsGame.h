@@ -2,7 +2,8 @@
 // A level of our own played in-process through the real scene, for the props
 // bar, the shop and the guides: the level document as level N (the levels
 // before it are fillers), preferences that make it a later launch on that
-// level with the stocks and coins a test asks for, and the pointer driven in
+// level with the stocks and coins a test asks for (the home screen's start
+// button starts it), and the pointer driven in
 // the automation script's pixels (720 x 1280, origin top left).
 #include <map>
 #include <memory>
@@ -35,8 +36,9 @@ public:
     ReadMapInfo& map() { return game_->map(); }
     MyMenu& bar();
 
-    // Runs until the level lets the player shoot or its guide waits for a
-    // tap; false when neither happens within ten seconds.
+    // Starts the level from the home screen and runs until it lets the player
+    // shoot or its guide waits for a tap; false when neither happens within
+    // ten seconds.
     bool startLevel();
     void wait(double seconds) { game_->run(seconds); }
 

@@ -51,7 +51,7 @@ class ShopPurchase : public ::testing::TestWithParam<Purchase> {};
 
 TEST_P(ShopPurchase, ForCoins) {
     const Purchase& c = GetParam();
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"goldNumber", c.coins}}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"goldNumber", c.coins}}});
     ASSERT_TRUE(play.startLevel());
     QSDKManager::clearAdCalls();
     play.tapProp(c.button);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Packs, ShopPurchase, ::testing::ValuesIn(kPurchases),
 // TODO(sdk-sim): with the SDK simulator, a video watched to its end pays after
 // it closes and one closed early pays nothing (the popup is gone either way).
 TEST(PropsShop, AWatchedVideoPaysAPackOfThree) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {}});
     ASSERT_TRUE(play.startLevel());
     play.tapProp(3);
     play.wait(kGrowIn);
@@ -99,7 +99,7 @@ TEST(PropsShop, AWatchedVideoPaysAPackOfThree) {
 }
 
 TEST(PropsShop, ClosingBuysNothingAndSaysSo) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"goldNumber", 9000}}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"goldNumber", 9000}}});
     ASSERT_TRUE(play.startLevel());
     play.tapProp(1);
     play.wait(kGrowIn);
@@ -114,7 +114,7 @@ TEST(PropsShop, ClosingBuysNothingAndSaysSo) {
 // Closing gives shooting back only when it was allowed before: here the
 // hammer is armed, and the shop was opened with the key of another prop.
 TEST(PropsShop, ClosingUnderAnArmedHammerKeepsShootingOff) {
-    PropsGame play({10, {levelRow("TTTTTRRTTTR")}, 10, {{"hammerNumber", 1}}});
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"hammerNumber", 1}}});
     ASSERT_TRUE(play.startLevel());
     play.tapProp(5);
     ASSERT_TRUE(play.gm().isHammer);

@@ -11,32 +11,8 @@
 namespace hexpop::testing {
 namespace {
 
-// A row from its letters: . empty, R red, T tie, c red with coins, d red with
-// dollars, x red with a box, P bubble, g bubble with gold.
-std::vector<LevelCell> pickupRow(const std::string& letters) {
-    std::vector<LevelCell> cells;
-    for (char c : letters) {
-        switch (c) {
-            case 'R': cells.push_back({1, 0}); break;
-            case 'c': cells.push_back({1, 1}); break;
-            case 'd': cells.push_back({1, 3}); break;
-            case 'x': cells.push_back({1, 5}); break;
-            case 'P': cells.push_back({8, 0}); break;
-            case 'g': cells.push_back({8, 1}); break;
-            case 'T': cells.push_back({10, 0}); break;
-            default: cells.push_back({0, 0}); break;
-        }
-    }
-    return cells;
-}
-
 constexpr const char* kCashEconomyOn = R"({"lucky_gold_switch": 1})";
 constexpr int kAimRight = 10;
-
-std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 int played(const ShotResult& run, const std::string& clip) {
     return run.dump.value(nlohmann::json::json_pointer("/sounds/played/" + clip), 0);
@@ -55,7 +31,7 @@ void expectLevelPlayed(const ShotResult& run) {
 // them: a coin, a dollar and a box ball among them. The frames leave time for
 // the icons' flights and the coin count-up.
 TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
-    ShotPlay how{{pickupRow("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
+    ShotPlay how{{row("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
     how.frames = 560;
     how.remoteConfig = kCashEconomyOn;
     const ShotResult run = play(how);
@@ -84,7 +60,7 @@ TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
     // The top bar after its count-up.
     EXPECT_EQ(topBar(run, "goldNumber"), std::to_string(coins));
     EXPECT_EQ(topBar(run, "currentDollarNumber"), dollarText(dollars));
-    EXPECT_EQ(topBar(run, "dollarNumber"), "$0.00");
+    EXPECT_EQ(topBar(run, "dollarNumber"), dollarText(0));
 
     EXPECT_EQ(played(run, "card_coin"), 1);
     EXPECT_EQ(played(run, "card_dollar"), 2) << "the dollar's arrival and the box prize's";
@@ -93,7 +69,7 @@ TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
 }
 
 TEST(EconomyScenario, WithTheCashEconomyOffOnlyCoinsPay) {
-    ShotPlay how{{pickupRow("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
+    ShotPlay how{{row("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
     how.frames = 560;
     const ShotResult run = play(how);
     expectLevelPlayed(run);
@@ -106,32 +82,33 @@ TEST(EconomyScenario, WithTheCashEconomyOffOnlyCoinsPay) {
 // Each sound of the table played by the event it belongs to.
 TEST(EconomyScenario, EveryShotEventPlaysItsClip) {
     auto prop = [](const char* key, LevelRows rows, int dx, int moves = 9) {
-        ShotPlay how{std::move(rows), moves, joined({std::to_string(kFirstShotFrame - 5) + " key " + key},
+        ShotPlay how{std::move(rows), moves, join({std::to_string(kFirstShotFrame - 5) + " key " + key},
                                                    shotUp(kFirstShotFrame, dx))};
         how.dev = true;
         return how;
     };
     const std::string onTheTopBall = " 360 " + std::to_string(1280 - (640 + 3 * 57));
-    ShotPlay hammer{{pickupRow("TTTT.R.TTTR"), pickupRow("....T....."), pickupRow("....T......")},
+    ShotPlay hammer{{row("TTTT.R.TTTR"), row("....T....."), row("....T......")},
                     8,
                     {std::to_string(kFirstShotFrame - 5) + " key h", std::to_string(kFirstShotFrame) + " down" + onTheTopBall,
                      std::to_string(kFirstShotFrame + 2) + " up" + onTheTopBall}};
     hammer.dev = true;
     // The pause button sits at the bar's bottom left (logical 40, 120 from the top left).
-    ShotPlay pause{{pickupRow("TTTTTRRTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 40 120"}};
+    ShotPlay pause{{row("TTTTTRRTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 40 120"}};
 
     struct Case { const char* event; ShotPlay how; std::vector<const char*> clips; };
     const std::vector<Case> cases = {
-        {"a burst of three", {{pickupRow("TTTTTRRTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)}, {"launch", "clear", "girlClip0"}},
-        {"five moves left", {{pickupRow("TTTTTRTTTTR")}, 6, shotUp(kFirstShotFrame, -10)}, {"warning"}},
-        {"a bubble popped", {{pickupRow("TTTTTRRTTTR"), pickupRow(".....P....")}, 9, shotUp(kFirstShotFrame, kAimRight)}, {"air"}},
-        {"a gold bubble popped", {{pickupRow("TTTTTRRTTTR"), pickupRow(".........."), pickupRow(".....g.....")}, 8, shotUp(kFirstShotFrame, kAimRight)}, {"airGold"}},
-        {"a bomb", prop("b", {pickupRow("RRRRRRRRRRR"), pickupRow("..........")}, kAimRight), {"bomb"}},
-        {"a rainbow", prop("r", {pickupRow("TTTTTRRTTTR")}, kAimRight, 10), {"rainbow"}},
-        {"a lightning ball", prop("l", {pickupRow("TTTTTRRTTTR"), pickupRow("T........T")}, kAimRight), {"lightning"}},
-        {"a laser", prop("z", {pickupRow("RRRR.R.RRRR"), pickupRow(".........."), pickupRow(".....R.....")}, 0, 8), {"laser"}},
+        {"a burst of three", {{row("TTTTTRRTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)}, {"launch", "clear", "girlClip0"}},
+        {"five moves left", {{row("TTTTTRTTTTR")}, 6, shotUp(kFirstShotFrame, -10)}, {"warning"}},
+        {"a bubble popped", {{row("TTTTTRRTTTR"), row(".....P....")}, 9, shotUp(kFirstShotFrame, kAimRight)}, {"air"}},
+        {"a gold bubble popped", {{row("TTTTTRRTTTR"), row(".........."), row(".....g.....")}, 8, shotUp(kFirstShotFrame, kAimRight)}, {"airGold"}},
+        {"a bomb", prop("b", {row("RRRRRRRRRRR"), row("..........")}, kAimRight), {"bomb"}},
+        {"a rainbow", prop("r", {row("TTTTTRRTTTR")}, kAimRight, 10), {"rainbow"}},
+        {"a lightning ball", prop("l", {row("TTTTTRRTTTR"), row("T........T")}, kAimRight), {"lightning"}},
+        {"a laser", prop("z", {row("RRRR.R.RRRR"), row(".........."), row(".....R.....")}, 0, 8), {"laser"}},
         {"the hammer and the drop", hammer, {"hammer", "ground"}},
         {"the pause button", pause, {"key"}},
+        {"the launcher balls swapped", {{row("TTTTTRYTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 232 1067"}}, {"switchs"}},
     };
     for (const Case& c : cases) {
         const ShotResult run = play(c.how);
@@ -143,7 +120,7 @@ TEST(EconomyScenario, EveryShotEventPlaysItsClip) {
 // Pausing asks for the settings screen; while that screen does not exist,
 // shooting stays on instead of the game being stuck.
 TEST(EconomyScenario, ThePauseButtonAsksForTheSettings) {
-    const ShotResult run = play({{pickupRow("TTTTTRRTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 40 120"}});
+    const ShotResult run = play({{row("TTTTTRRTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 40 120"}});
     expectLevelPlayed(run);
     EXPECT_NE(run.log.find("zanting"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("UIPrefabs/UISetting"), std::string::npos) << run.log;

@@ -14,7 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-// A second launch on level 2: no consent window, the level starts after 2 s.
+// A second launch on level 2: no consent window; the home screen opens after
+// the 2 s bar, and the script's first line presses its start button.
 const char* kPrefs = R"({"int": {"hightScore": 2}, "string": {"firstGame": "firstGame", "OneGame": "1"}})";
 constexpr int kSeed = 7;
 constexpr int kPointerHeight = 580;  // pixels from the top: inside the aim band
@@ -23,11 +24,14 @@ json rowsOf(const json& dump) { return dump.value(json::json_pointer("/grid/rows
 
 }  // namespace
 
-std::vector<LevelCell> levelRow(const std::string& letters) {
+std::vector<LevelCell> row(const std::string& letters) {
     std::vector<LevelCell> cells;
     for (char c : letters) {
         switch (c) {
             case 'R': cells.push_back({1, 0}); break;
+            case 'c': cells.push_back({1, 1}); break;
+            case 'd': cells.push_back({1, 3}); break;
+            case 'x': cells.push_back({1, 5}); break;
             case 'Y': cells.push_back({2, 0}); break;
             case 'B': cells.push_back({5, 0}); break;
             case 'P': cells.push_back({8, 0}); break;
@@ -39,6 +43,11 @@ std::vector<LevelCell> levelRow(const std::string& letters) {
         }
     }
     return cells;
+}
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst) {
@@ -93,7 +102,7 @@ ShotResult play(const ShotPlay& how) {
     const fs::path data = dir.path() / "data";
     dir.write("data/prefs.json", kPrefs);
     if (!how.remoteConfig.empty()) dir.write("data/remote_config.json", how.remoteConfig);
-    std::string script;
+    std::string script = kStartFromHome + std::string("\n");
     for (const std::string& line : how.script) script += line + "\n";
     const fs::path scriptFile = dir.write("script.txt", script);
 

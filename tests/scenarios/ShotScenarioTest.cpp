@@ -15,13 +15,6 @@ namespace {
 
 using Cells = std::set<std::pair<int, int>>;
 
-std::vector<LevelCell> row(const std::string& letters) { return levelRow(letters); }
-
-std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Cells filled(const ShotResult& run) {
     const auto cells = run.filledCells();
     return Cells(cells.begin(), cells.end());
