@@ -17,8 +17,10 @@ std::string usageText() {
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
            "              [--lang en|pt|vi|th|id|ms] [--country TH|ID|VN|BR|MY|US] [--clock-shift DURATION]\n"
+           "              [--record FILE]\n"
            "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
-           "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n";
+           "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n"
+           "  --record  writes a replay of the run; --script FILE plays it again\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -59,6 +61,7 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--script") { if (!value(o.scriptFile)) return false; }
         else if (a == "--dump-state") { if (!value(o.dumpStateFile)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshotFile)) return false; }
+        else if (a == "--record") { if (!value(o.recordFile)) return false; }
         else if (a == "--log-file") { if (!value(o.logFile)) return false; }
         else if (a == "--log-level") { if (!value(o.logLevel)) return false; }
         else if (a == "--lang") { if (!value(o.lang)) return false; }
