@@ -8,6 +8,7 @@ void registerShooterComponents();  // shooter/: PBallController, PBtnShort, Arro
 void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
 void registerLocaleComponents();   // locale/: LocalizationText
+void registerSdkComponents();      // sdk/: QClient, Loom
 
 inline void registerGameComponents() {
     registerBoardComponents();
@@ -15,6 +16,7 @@ inline void registerGameComponents() {
     registerDisplayComponents();
     registerScreenComponents();
     registerLocaleComponents();
+    registerSdkComponents();
 }
 
 }  // namespace hexpop

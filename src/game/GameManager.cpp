@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/bridge/Qeb.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 
@@ -67,6 +68,7 @@ void GameManager::getBoxInfo() {
 }
 
 void GameManager::start() {
+    Qeb::SetNeedLog(true);
     engine::Object* map = object().scene().find("LoadMap");
     loadMap = map ? map->getComponent<ReadMapInfo>() : nullptr;
     if (loadMap && loadMap->shorts && loadMap->shorts->childCount() > 0)

@@ -16,7 +16,10 @@ std::string usageText() {
            "              [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]\n"
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
-           "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n";
+           "              [--sdk-sim [play|reward|close|fail]] [--sdk-log]\n"
+           "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
+           "  --sdk-sim  adverts are simulated: shown over the game, answered later from another thread\n"
+           "  --sdk-log  every SDK call and event to sdk-calls.jsonl in the data folder\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -36,6 +39,7 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--dev") o.dev = true;
         else if (a == "--bot") o.bot = true;
         else if (a == "--gallery") o.gallery = true;
+        else if (a == "--sdk-log") o.sdkLog = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -62,6 +66,9 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--check-levels") {
             o.checkLevels = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevelsDir = args[++i];
+        } else if (a == "--sdk-sim") {
+            o.sdkSim = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.sdkSimOutcome = args[++i];
         } else {
             error = "unknown argument '" + a + "'";
             return false;

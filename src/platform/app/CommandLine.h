@@ -3,6 +3,7 @@
 // hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
 //        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
+//        [--sdk-sim [OUTCOME]] [--sdk-log]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct AppOptions {
     bool gallery = false;  // show every sprite instead of the game
     bool checkLevels = false;
     std::string checkLevelsDir;  // empty: the packaged levels
+    bool sdkSim = false;         // the desktop ad simulator answers the SDK calls
+    std::string sdkSimOutcome;   // empty: its default
+    bool sdkLog = false;         // every SDK call to sdk-calls.jsonl in the data folder
     bool help = false;
     int windowWidth = 450;
     int windowHeight = 800;
