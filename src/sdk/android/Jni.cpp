@@ -127,27 +127,22 @@ bool failed(JNIEnv* env, const std::string& what) {
 }
 
 std::string currentThreadName(JNIEnv* env) {
+    // Any step that fails (it should not) leaves the name unknown.
+    auto failedQuietly = [env] {
+        if (!env->ExceptionCheck()) return false;
+        env->ExceptionClear();
+        return true;
+    };
     Local<jclass> threadClass(env, env->FindClass("java/lang/Thread"));
-    if (!threadClass) {
-        env->ExceptionClear();
-        return {};
-    }
+    if (failedQuietly() || !threadClass) return {};
     jmethodID current = env->GetStaticMethodID(threadClass.get(), "currentThread", "()Ljava/lang/Thread;");
+    if (failedQuietly() || !current) return {};
     jmethodID getName = env->GetMethodID(threadClass.get(), "getName", "()Ljava/lang/String;");
-    if (!current || !getName) {
-        env->ExceptionClear();
-        return {};
-    }
+    if (failedQuietly() || !getName) return {};
     Local<jobject> thread(env, env->CallStaticObjectMethod(threadClass.get(), current));
-    if (!thread) {
-        env->ExceptionClear();
-        return {};
-    }
+    if (failedQuietly() || !thread) return {};
     Local<jstring> name(env, static_cast<jstring>(env->CallObjectMethod(thread.get(), getName)));
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
-        return {};
-    }
+    if (failedQuietly()) return {};
     return toUtf8(env, name.get());
 }
 
