@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "game/GameSceneHarness.h"
 
@@ -74,6 +75,7 @@ ShotResult play(const ShotPlay& how) {
     const fs::path assets = assetsWithLevels(dir, levels);
     const fs::path data = dir.path() / "data";
     dir.write("data/prefs.json", kPrefs);
+    if (!how.remoteConfig.empty()) dir.write("data/remote_config.json", how.remoteConfig);
     std::string script;
     for (const std::string& line : how.script) script += line + "\n";
     const fs::path scriptFile = dir.write("script.txt", script);
@@ -83,6 +85,7 @@ ShotResult play(const ShotPlay& how) {
                           assets.string() + " --script " + scriptFile.string() + " --dump-state " +
                           (dir.path() / "dump.json").string() + " --log-file " + (dir.path() / "log.txt").string();
     if (how.dev) command += " --dev";
+    for (const std::string& arg : how.args) command += " " + arg;
     command += " > /dev/null 2>&1";
 
     ShotResult result;
@@ -90,6 +93,8 @@ ShotResult play(const ShotPlay& how) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.log = readFile(dir.path() / "log.txt");
     result.dump = json::parse(readFile(dir.path() / "dump.json"), nullptr, false);
+    std::stringstream calls(readFile(data / "sdk-calls.jsonl"));
+    for (std::string line; std::getline(calls, line);) result.sdkCalls.push_back(json::parse(line, nullptr, false));
     return result;
 }
 

@@ -26,12 +26,15 @@ struct ShotPlay {
     std::vector<std::string> script;  // lines of the automation script
     long long frames = 420;
     bool dev = false;  // --dev: the developer keys
+    std::vector<std::string> args;  // more switches ("--sdk-sim", "reward")
+    std::string remoteConfig;       // the data folder's remote_config.json, when given
 };
 
 struct ShotResult {
     int exitCode = -1;
     nlohmann::json dump;
     std::string log;
+    std::vector<nlohmann::json> sdkCalls;  // the lines of sdk-calls.jsonl (--sdk-log)
 
     // Kind in the cell `column` of the row `fromTop` rows below the top row.
     int kindFromTop(int column, int fromTop) const;

@@ -10,6 +10,8 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiEventSystem.h"
 #include "sdk/SdkTestSupport.h"
 #include "sdk/facade/SdkSetup.h"
 #include "sdk/sim/QSimProxy.h"
@@ -135,13 +137,36 @@ TEST(SimulatedInterstitial, IsAcceptedAtOnceShownOverEveryScreenAndClosedByItsEn
     EXPECT_TRUE(sim.mgr.Load2ShowAd(kPosition, nullptr, nullptr)) << "accepted: the filters record a show";
     sim.frames(10, run);
     ASSERT_TRUE(sim.host().showing());
-    const engine::Object* host = sim.scene.find(SimAdvert::kObjectName);
-    ASSERT_NE(host, nullptr);
-    EXPECT_NE(host->find("Advert/Close"), nullptr);
+    // Whatever is under it, a press anywhere lands on the advert.
+    const engine::Graphic* hit = sim.scene.system<engine::UiEventSystem>().raycastTop({100, 300});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object().path(), "SdkSimulator/Advert");
     sim.frames(60, run);
     EXPECT_FALSE(sim.host().showing());
     EXPECT_EQ(run.events, (std::vector<std::string>{"AdShow", "AdClose"}));
     EXPECT_EQ(sim.proxy->GetFullAdTimes(), 1);
+}
+
+TEST(SimulatedInterstitial, APersonClosesItWithItsCloseButton) {
+    Simulator sim(SimOutcome::Play, true);
+    AdvertRun run;
+    sim.listen(run);
+    sim.mgr.Load2ShowAd(kPosition, nullptr, nullptr);
+    sim.frames(10, run);
+    ASSERT_TRUE(sim.host().showing());
+    sim.frames(400, run);
+    EXPECT_TRUE(sim.host().showing()) << "a person's advert waits for the person";
+    // The close button sits at the top right: (240, 560) from the screen's centre.
+    const engine::Vec2 close{360 + 240, 640 + 560};
+    sim.scene.input().press(close);
+    sim.frames(1, run);
+    sim.scene.input().endFrame();
+    sim.scene.input().release(close);
+    sim.frames(1, run);
+    sim.scene.input().endFrame();
+    EXPECT_FALSE(sim.host().showing());
+    sim.frames(3, run);
+    EXPECT_EQ(run.events, (std::vector<std::string>{"AdShow", "AdClose"}));
 }
 
 TEST(SimulatorSetup, AnUnknownOutcomeIsRefusedWithTheChoices) {

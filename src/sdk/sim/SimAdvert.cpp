@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -32,6 +33,7 @@ engine::Text& label(engine::Object& parent, const char* name, engine::Vec2 at, e
     t.fontSize = fontSize;
     t.font = bold ? "NotoSans-Bold" : "NotoSans-Regular";
     t.alignment = engine::TextAnchor::MiddleCenter;
+    t.color = engine::Color::white();
     t.raycastTarget = false;
     return t;
 }
@@ -84,12 +86,14 @@ void SimAdvert::show(SimAdvertRequest request) {
 void SimAdvert::open(SimAdvertRequest request) {
     current_ = std::move(request);
     startedAt_ = now();
+    engine::Log::info(std::string("SDK>>>>simulated ") + (current_->rewarded ? "rewarded video" : "advert") +
+                      " up: " + current_->label);
     engine::Object& panel = element(object(), "Advert", {0, 0}, {0, 0});
     auto& rect = *panel.getComponent<engine::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
     // The backdrop takes every press, as a real advert covers the game.
-    panel.addComponent<engine::Image>().color = {0.07f, 0.08f, 0.12f, 0.97f};
+    panel.addComponent<engine::Image>().color = {0.05f, 0.06f, 0.09f, 0.96f};
     panel_ = &panel;
 
     box(panel, "Frame", {0, 60}, {600, 760}, {0.16f, 0.19f, 0.28f, 1}).raycastTarget = false;
@@ -126,6 +130,8 @@ void SimAdvert::closeNow() {
 void SimAdvert::close(bool watchedToEnd) {
     SimAdvertRequest done = std::move(*current_);
     current_.reset();
+    engine::Log::info(std::string("SDK>>>>simulated advert closed ") + (watchedToEnd ? "at its end" : "early") + ": " +
+                      done.label);
     if (panel_) engine::destroy(panel_);
     panel_.reset();
     if (done.onClosed) done.onClosed(watchedToEnd);
