@@ -3,12 +3,13 @@
 // function per module; setupGame calls them all.
 namespace hexpop {
 
-void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo
+void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo, PSaveMyGameInfo
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
-void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
+void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
 void registerLocaleComponents();   // locale/: LocalizationText
 void registerSdkComponents();      // sdk/: QClient, Loom
+void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
 
 inline void registerGameComponents() {
     registerBoardComponents();
@@ -17,6 +18,7 @@ inline void registerGameComponents() {
     registerScreenComponents();
     registerLocaleComponents();
     registerSdkComponents();
+    registerEconomyComponents();
 }
 
 }  // namespace hexpop

@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
+#include "locale/Currency.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -75,7 +76,8 @@ void Loding::checkFirstGame() {
 }
 
 void Loding::barFull() {
-    // The local-currency formatter and the SDK's currency join here as they are built.
+    const Currency& currency = makeGameCurrency();
+    QSDKManager::SetAppCurrency(currency.symbol, currency.exchangeRate, currency.scount);
     checkLogo();
 }
 

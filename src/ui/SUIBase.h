@@ -28,6 +28,12 @@ public:
     void Init(const std::any&) {}
 
     void awake() override;
+    // Screens that override this call it too.
+    void onDestroy() override;
+
+private:
+    void applyLanguageFonts();
+    int languageListener_ = 0;
 };
 
 // Registers the template fields every screen shares (UIType, UILevelType, ...).

@@ -12,6 +12,7 @@
 #include "platform/app/EngineComponents.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
@@ -56,11 +57,13 @@ std::string readFile(const fs::path& file) {
     return ss.str();
 }
 
-GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::string& prefsJson) {
+GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::string& prefsJson,
+                     const std::string& dataDir)
+    : data_(dataDir.empty() ? ownData_.path().string() : dataDir) {
     engine::Paths::setAssetsDir(assetsDir);
-    engine::Paths::setDataDir(data_.path().string());
-    if (!prefsJson.empty()) data_.write("prefs.json", prefsJson);
-    engine::PlayerPrefs::open(data_.path().string());
+    engine::Paths::setDataDir(data_);
+    if (!prefsJson.empty()) std::ofstream(data_ + "/prefs.json", std::ios::binary) << prefsJson;
+    engine::PlayerPrefs::open(data_);
     engine::Resources::clearCache();
     engine::registerEngineComponents();
     registerGameComponents();
@@ -79,6 +82,7 @@ GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::str
 
 GameScene::~GameScene() {
     scene_.reset();
+    engine::BackgroundWriter::shared().flush();  // nothing is written into the folder once it goes
     // The singletons outlive the scene; nothing may reach the old one through them.
     GameManager::Instance = nullptr;
     MyPool::GetInstance().reset();

@@ -79,7 +79,9 @@ TEST_P(DollarBurstAdvert, IsAnsweredLaterFromTheSimulatorAndPlayGoesOn) {
         EXPECT_EQ(ads[i + 1].line.value("position", -1), kDollarFullPosition);
         EXPECT_GT(ads[i + 1].frame, ads[i].frame) << "answers come in later frames, in order";
     }
-    if (c.advertFrames > 0) EXPECT_NEAR(ads.back().frame - ads[1].frame, c.advertFrames, 2);
+    if (c.advertFrames > 0) {
+        EXPECT_NEAR(ads.back().frame - ads[1].frame, c.advertFrames, 2);
+    }
     EXPECT_NE(run.log.find("SdkMgr:--" + c.answers[0] + ",109--thread:sdk-sim"), std::string::npos) << run.log;
 
     // The two dollar balls burst with the shot, and the second shot, after the advert, was played.

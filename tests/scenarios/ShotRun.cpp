@@ -24,6 +24,32 @@ json rowsOf(const json& dump) { return dump.value(json::json_pointer("/grid/rows
 
 }  // namespace
 
+std::vector<LevelCell> row(const std::string& letters) {
+    std::vector<LevelCell> cells;
+    for (char c : letters) {
+        switch (c) {
+            case 'R': cells.push_back({1, 0}); break;
+            case 'c': cells.push_back({1, 1}); break;
+            case 'd': cells.push_back({1, 3}); break;
+            case 'x': cells.push_back({1, 5}); break;
+            case 'Y': cells.push_back({2, 0}); break;
+            case 'B': cells.push_back({5, 0}); break;
+            case 'P': cells.push_back({8, 0}); break;
+            case 'g': cells.push_back({8, 1}); break;
+            case 'l': cells.push_back({8, 2}); break;
+            case 'S': cells.push_back({9, 0}); break;
+            case 'T': cells.push_back({10, 0}); break;
+            default: cells.push_back({0, 0}); break;
+        }
+    }
+    return cells;
+}
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst) {
     json blocks = json::array();
     for (auto row = rowsTopFirst.rbegin(); row != rowsTopFirst.rend(); ++row)

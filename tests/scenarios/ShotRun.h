@@ -16,6 +16,13 @@ struct LevelCell {
 // A level's rows from the top row down: 11 cells, then 10, then 11, ...
 using LevelRows = std::vector<std::vector<LevelCell>>;
 
+// A row from its letters: . empty, R red, Y yellow, B blue, T tie, S sha,
+// P bubble, g bubble with gold, l bubble with lightning; reds carrying a
+// pickup: c coins, d dollars, x a box.
+std::vector<LevelCell> row(const std::string& letters);
+// The lines of two scripts, one after the other.
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b);
+
 // The level document; the moves are chosen so that rows + moves is odd and
 // every row given is laid out, the top row a full one.
 std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst);
@@ -26,8 +33,8 @@ struct ShotPlay {
     std::vector<std::string> script;  // lines of the automation script
     long long frames = 420;
     bool dev = false;  // --dev: the developer keys
-    std::vector<std::string> args;  // more switches ("--sdk-sim", "reward")
-    std::string remoteConfig;       // the data folder's remote_config.json, when given
+    std::vector<std::string> args = {};  // more switches ("--sdk-sim", "reward")
+    std::string remoteConfig = {};  // remote_config.json of the data folder, when given
 };
 
 struct ShotResult {

@@ -118,13 +118,33 @@ TEST(DeveloperRemoteValues, AFileOfGroupsReplacesTheProxysAnswersAndABrokenOneCh
     EXPECT_TRUE(QSDKManager::loadRemoteValues(good.string()));
     EXPECT_FALSE(QSDKManager::IsFunOpen());
     EXPECT_EQ(QSDKManager::GetAB("pot_switch", 2), 1);
-    EXPECT_TRUE(log.has("group rate")) << log.text();
+    EXPECT_TRUE(log.has("remote value rate")) << log.text();
 
     LocalAbContent::Instance().clear();
     const auto broken = dir.write("broken.json", R"({"eid": {"lucky_gold_switch": )");
     EXPECT_FALSE(QSDKManager::loadRemoteValues(broken.string()));
     EXPECT_TRUE(QSDKManager::IsFunOpen());
-    EXPECT_TRUE(log.has("broken.json ignored")) << log.text();
+    EXPECT_TRUE(log.has("remote values ignored")) << log.text();
+    EXPECT_TRUE(log.has("broken.json")) << log.text();
+}
+
+TEST(DeveloperRemoteValues, PlainNumbersByKeyGoToTheSwitchsGroupOrTheAppsGroup) {
+    TempDir dir;
+    QSDKManager::clearRemoteValues();
+    const auto flat = dir.write("flat.json", R"({"lucky_gold_switch": 1, "progress_bar_first": 3, "numerical_switch": "x"})");
+    EXPECT_TRUE(QSDKManager::loadRemoteValues(flat.string()));
+    EXPECT_TRUE(QSDKManager::IsFunOpen());
+    EXPECT_EQ(QSDKManager::GetAB("progress_bar_first", 2), 3);
+    EXPECT_EQ(QSDKManager::GetAB("numerical_switch", 2), 2) << "a value that is not a whole number is skipped";
+    QSDKManager::clearRemoteValues();
+}
+
+// A folder by that name in the data folder aborted the game.
+TEST(DeveloperRemoteValues, AFolderInTheFilesPlaceIsIgnored) {
+    TempDir dir;
+    QSDKManager::clearRemoteValues();
+    EXPECT_FALSE(QSDKManager::loadRemoteValues(dir.path().string()));
+    EXPECT_FALSE(QSDKManager::IsFunOpen());
 }
 
 }  // namespace

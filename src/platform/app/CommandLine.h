@@ -4,6 +4,7 @@
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
 //        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
 //        [--sdk-sim [OUTCOME]] [--sdk-log]
+//        [--lang CODE] [--country CODE] [--clock-shift DURATION]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ struct AppOptions {
     std::string sdkSimOutcome;   // empty: its default
     bool sdkLog = false;         // every SDK call to sdk-calls.jsonl in the data folder
     bool help = false;
+    // For this run only, never stored: the display language, the country of
+    // the money texts, and how far the game's wall clock is moved (checked by
+    // the game, which knows the codes).
+    std::string lang;
+    std::string country;
+    std::string clockShift;
     int windowWidth = 450;
     int windowHeight = 800;
 };

@@ -1,8 +1,7 @@
 #include "sdk/bridge/LocalAbContent.h"
 
-#include <fstream>
-
 #include "platform/core/Log.h"
+#include "platform/storage/JsonReader.h"
 
 namespace hexpop {
 
@@ -28,23 +27,35 @@ void LocalAbContent::clear() {
     silenced_ = false;
 }
 
-bool LocalAbContent::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return false;
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!doc.is_object()) {
-        engine::Log::error("remote values " + path + " ignored: not a JSON object of A/B groups");
+bool LocalAbContent::loadFile(const std::string& path, const std::string& appGroup) {
+    const engine::JsonRead read = engine::readJsonFile(path);
+    if (read.file == engine::FileReadStatus::Missing) return false;
+    if (!read.ok()) {
+        engine::Log::error("remote values ignored: " + read.error);
         return false;
     }
-    for (const auto& [group, values] : doc.items()) {
-        if (!values.is_object()) {
-            engine::Log::warn("remote values of group " + group + " in " + path + " ignored: not a JSON object");
-            continue;
+    if (!read.value.is_object()) {
+        engine::Log::error("remote values " + path + " ignored: not a JSON object");
+        return false;
+    }
+    for (const auto& [key, value] : read.value.items()) {
+        if (value.is_object()) {
+            for (const auto& [member, v] : value.items()) setValue(key, member, v);
+        } else if (value.is_number_integer()) {
+            setValue(groupOf(key, appGroup), key, value);
+        } else {
+            engine::Log::warn("remote value " + key + " in " + path + " ignored: neither a group nor a whole number");
         }
-        for (const auto& [key, value] : values.items()) setValue(group, key, value);
     }
     engine::Log::info("remote values read from " + path);
     return true;
+}
+
+std::string LocalAbContent::groupOf(const std::string& key, const std::string& appGroup) {
+    if (key == "lucky_gold_switch") return "eid";
+    if (key == "fun_rate_switch") return "rate";
+    if (key == "audit_mode_switch") return "audit_mode";
+    return appGroup;
 }
 
 }  // namespace hexpop

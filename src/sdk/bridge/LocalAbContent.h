@@ -6,7 +6,9 @@
 //  - after silence(), a group given none answers with no values at all, as
 //    a native side that has delivered nothing, so every value takes its default.
 // The developer's file (remote_config.json in the data folder) holds one
-// object per A/B group: {"eid": {"lucky_gold_switch": 2}, "<app group>": {"pot_switch": 1}}.
+// object per A/B group, {"eid": {"lucky_gold_switch": 2}, "<app group>": {"pot_switch": 1}},
+// or plain whole numbers by key, {"lucky_gold_switch": 1, "pot_switch": 1}:
+// a switch's key goes to its own group, any other key to the app's group.
 // Its values are only ever read as numbers and switches.
 #include <map>
 #include <string>
@@ -28,8 +30,11 @@ public:
     void clear();
 
     // Reads the developer's file. A missing file changes nothing (false); a
-    // damaged one, or a member that is not an object, is reported and skipped.
-    bool loadFile(const std::string& path);
+    // damaged one is reported and ignored, a member that is neither a group
+    // nor a whole number reported and skipped.
+    bool loadFile(const std::string& path, const std::string& appGroup);
+    // The group a plain key belongs to: a switch's own group, else the app's.
+    static std::string groupOf(const std::string& key, const std::string& appGroup);
 
 private:
     std::map<std::string, nlohmann::json> groups_;

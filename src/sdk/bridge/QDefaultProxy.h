@@ -55,10 +55,18 @@ public:
     std::string GetEmail() override { return {}; }
     std::string GetSysLanguageCode() override { return "en"; }
     std::string GetSysCountryCode() override { return "US"; }
-    std::string GetNetCountryCode() override { return "US"; }
+    std::string GetNetCountryCode() override { return netCountryCode(); }
     void SetAppCurrency(const std::string&, float, int32_t) override {}
 
+    // The mobile network's country the desktop reports ("US"; tests set others).
+    static void setNetCountryCode(const std::string& code) { netCountryCode() = code; }
+
 protected:
+    static std::string& netCountryCode() {
+        static std::string code = "US";
+        return code;
+    }
+
     int32_t fullAdTimes = 0;
     int32_t rewardAdTimes = 0;
 };

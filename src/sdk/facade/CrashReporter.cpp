@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/storage/Resources.h"
+#include "platform/storage/JsonReader.h"
+#include "sdk/util/QUtil.h"
 
 namespace hexpop {
 
@@ -33,9 +34,9 @@ void reportUnhandled() {
 }  // namespace
 
 std::string CrashReporter::configuredAppId() {
-    const std::optional<std::string> text = engine::Resources::loadText(kSettingsFile);
-    if (!text) return {};
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const std::string text = QGF::QUtil::Instance().ReadTextFromStreamAssets(kSettingsFile);
+    if (text.empty()) return {};
+    const nlohmann::json doc = engine::parseJson(text, kSettingsFile).value;
     auto it = doc.is_object() ? doc.find("crashReporterId") : doc.end();
     if (!doc.is_object() || (it != doc.end() && !it->is_string())) {
         engine::Log::warn(std::string("SDK>>>>") + kSettingsFile + ": crashReporterId is not a text; no crash reporter");

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/core/Log.h"
-#include "platform/storage/Resources.h"
 #include "sdk/facade/Placements.h"
+#include "sdk/util/QUtil.h"
 
 namespace hexpop {
 
@@ -62,9 +62,7 @@ QAdsData& QAdsData::Instance() {
 void QAdsData::Load(const std::string& text) { holder() = std::make_unique<QAdsData>(read(text)); }
 
 void QAdsData::Reload() {
-    // TODO(storage-utils): read through QUtil's packaged-asset read once it is on main.
-    const std::optional<std::string> text = engine::Resources::loadText(kFile);
-    Load(text.value_or(std::string()));
+    Load(QGF::QUtil::Instance().ReadTextFromStreamAssets(kFile));
 }
 
 }  // namespace hexpop

@@ -6,7 +6,9 @@
 #include "sdk/analytics/QebTrack.h"
 #include "sdk/bridge/LocalAbContent.h"
 #include "sdk/bridge/QMgr.h"
+#include "sdk/bridge/QDefaultProxy.h"
 #include "sdk/bridge/Qeb.h"
+#include "sdk/bridge/Sdk.h"
 #include "sdk/facade/CrashReporter.h"
 #include "sdk/facade/QAds.h"
 
@@ -15,6 +17,7 @@ namespace {
 struct Record {
     std::vector<QSDKManager::Event> events;
     std::vector<std::string> adCalls;
+    QSDKManager::AppCurrency appCurrency;
 };
 Record& record() {
     static Record r;
@@ -73,6 +76,17 @@ void QSDKManager::Jump2TermsUse(const std::string& url) { Qeb::Jump2TermsUse(url
 void QSDKManager::Jump2GpMark() { Qeb::Jump2GpMark(); }
 void QSDKManager::Jump2FbPage() { QMgr::Instance().Jump2FbPage(); }
 
+std::string QSDKManager::GetNetCountryCode() { return Qeb::GetNetCountryCode(); }
+bool QSDKManager::HadInitNtpTime() { return Qeb::HadInitNtpTime(); }
+long long QSDKManager::GetCurrentNtpTime() { return Qeb::GetCurrentNtpTime(); }
+
+void QSDKManager::SetAppCurrency(const std::string& currencyUnit, float currencyRate, int decimalPoint) {
+    record().appCurrency = {currencyUnit, currencyRate, decimalPoint, true};
+    // The loading screen's currency is the second entry's first call: it starts then.
+    if (!sdk::Sdk::manager().hasBridge()) sdk::Sdk::OnGameInit();
+    sdk::Sdk::SetAppCurrency(currencyUnit, currencyRate, decimalPoint);
+}
+
 void QSDKManager::OnUIShow(FullAdsType type, const QAdEvent* event) {
     noteAdCall("OnUIShow", toString(type));
     QAds::OnUIShow(type, event);
@@ -101,13 +115,17 @@ void QSDKManager::setFunOpen(bool open) {
     LocalAbContent::Instance().setValue(QebAb::kFunGroup, QebAb::kFunKey, open ? 1 : 2);
 }
 
-bool QSDKManager::loadRemoteValues(const std::string& path) { return LocalAbContent::Instance().loadFile(path); }
+bool QSDKManager::loadRemoteValues(const std::string& path) {
+    return LocalAbContent::Instance().loadFile(path, QAds::ServerIdName());
+}
 
 void QSDKManager::clearRemoteValues() {
     LocalAbContent::Instance().clear();
     LocalAbContent::Instance().silence();
 }
 
+void QSDKManager::setNetCountryCode(const std::string& code) { QDefaultProxy::setNetCountryCode(code); }
+const QSDKManager::AppCurrency& QSDKManager::appCurrency() { return record().appCurrency; }
 const std::vector<QSDKManager::Event>& QSDKManager::sentEvents() { return record().events; }
 void QSDKManager::clearSentEvents() { record().events.clear(); }
 const std::vector<std::string>& QSDKManager::adCalls() { return record().adCalls; }

@@ -1,16 +1,16 @@
 #include "sdk/facade/SdkSetup.h"
 
 #include "platform/app/CommandLine.h"
-#include "sdk/bridge/LocalAbContent.h"
 #include "sdk/bridge/QMgr.h"
 #include "sdk/bridge/Sdk.h"
 #include "sdk/bridge/SdkCallLog.h"
+#include "sdk/facade/QSDKManager.h"
 #include "sdk/sim/QSimProxy.h"
 
 namespace hexpop {
 
 bool configureSdk(const engine::AppOptions& options, const std::string& dataDir, std::string& error) {
-    LocalAbContent::Instance().loadFile(dataDir + "/" + kRemoteConfigFile);
+    QSDKManager::loadRemoteValues(dataDir + "/" + kRemoteConfigFile);
     if (options.sdkLog) {
         std::shared_ptr<SdkCallLog> log = SdkCallLog::open(dataDir + "/" + SdkCallLog::kFileName, error);
         if (!log) return false;
