@@ -36,6 +36,12 @@ bool QAdPosition::vipFiltersAllow() {
     return allow;
 }
 
+bool QAdPosition::loadWhenAllowed() {
+    if (!CheckFilter4Load()) return false;
+    LoadAd();
+    return true;
+}
+
 QAdEvent QAdPosition::tagged(const QAdEvent* event) const {
     QAdEvent record = event ? *event : QAdEvent();
     record.Put(QAdEvent::ExtKey1, Name);

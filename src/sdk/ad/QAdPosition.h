@@ -47,6 +47,8 @@ protected:
 
     // Only the VIP filters, all of them: true when none refuses.
     bool vipFiltersAllow();
+    // Asks the native side to load the position when its load check passes.
+    bool loadWhenAllowed();
     // The record to send: a copy of `event` (a new one without) that carries
     // this position's name under ext_key1.
     QAdEvent tagged(const QAdEvent* event) const;

@@ -4,11 +4,7 @@
 
 namespace hexpop {
 
-bool QBannerAd::PreShow() {
-    if (!CheckFilter4Load()) return false;
-    LoadAd();
-    return true;
-}
+bool QBannerAd::PreShow() { return loadWhenAllowed(); }
 
 void QBannerAd::SetVisible(bool visible, const QAdEvent* event) {
     QMgr& mgr = QMgr::Instance();

@@ -4,11 +4,7 @@
 
 namespace hexpop {
 
-bool QFullAd::PreShow() {
-    if (!CheckFilter4Load()) return false;
-    LoadAd();
-    return true;
-}
+bool QFullAd::PreShow() { return loadWhenAllowed(); }
 
 bool QFullAd::CheckShow(SdkAction closeAction, const QAdEvent* event) {
     if (!CheckFilter4Show()) return false;

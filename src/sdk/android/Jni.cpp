@@ -3,39 +3,18 @@
 #include <atomic>
 
 #include "platform/core/Log.h"
+#include "platform/ui/text/Utf8.h"
 
 namespace hexpop::jni {
 
 namespace {
 std::atomic<JavaVM*> vm{nullptr};
 
-// UTF-8 → UTF-16; a malformed byte becomes U+FFFD.
+// UTF-8 → UTF-16 (a malformed byte becomes U+FFFD).
 std::u16string toUtf16(const std::string& s) {
     std::u16string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0xFFFD;
-        size_t n = 1;
-        if (c < 0x80) cp = c;
-        else if ((c >> 5) == 0x6) n = 2, cp = c & 0x1F;
-        else if ((c >> 4) == 0xE) n = 3, cp = c & 0x0F;
-        else if ((c >> 3) == 0x1E) n = 4, cp = c & 0x07;
-        else n = 0;
-        if (n > 1) {
-            bool ok = i + n <= s.size();
-            for (size_t k = 1; ok && k < n; ++k) {
-                const unsigned char d = static_cast<unsigned char>(s[i + k]);
-                if ((d >> 6) != 0x2) ok = false;
-                else cp = (cp << 6) | (d & 0x3F);
-            }
-            if (!ok) n = 0;
-        }
-        if (n == 0) {
-            cp = 0xFFFD;
-            n = 1;
-        }
-        i += n;
+    for (char32_t cp : engine::utf8::decode(s)) {
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -45,24 +24,6 @@ std::u16string toUtf16(const std::string& s) {
         }
     }
     return out;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 }  // namespace
 
@@ -96,7 +57,7 @@ std::string toUtf8(JNIEnv* env, jstring text) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (chars[++i] - 0xDC00);
         else if (cp >= 0xD800 && cp < 0xE000)
             cp = 0xFFFD;
-        appendUtf8(out, cp);
+        engine::utf8::append(out, cp);
     }
     env->ReleaseStringChars(text, chars);
     return out;

@@ -25,6 +25,33 @@ bool failed(JNIEnv* env, const std::string& what);
 // The name of the calling Java thread ("" when it cannot be read).
 std::string currentThreadName(JNIEnv* env);
 
+// One argument of a call (the A forms of JNI's Call…Method).
+inline jvalue arg(jint v) {
+    jvalue x;
+    x.i = v;
+    return x;
+}
+inline jvalue arg(bool v) {
+    jvalue x;
+    x.z = v ? JNI_TRUE : JNI_FALSE;
+    return x;
+}
+inline jvalue arg(float v) {
+    jvalue x;
+    x.f = v;
+    return x;
+}
+inline jvalue arg(double v) {
+    jvalue x;
+    x.d = v;
+    return x;
+}
+inline jvalue arg(jobject v) {
+    jvalue x;
+    x.l = v;
+    return x;
+}
+
 // A local reference deleted when the scope ends.
 template <class T>
 class Local {

@@ -15,26 +15,7 @@ constexpr const char* kShowSignature = "(ILjava/lang/String;Lcom/qeb/bridge/inte
 constexpr const char* kTextOnly = "(Ljava/lang/String;)V";
 constexpr const char* kTextAnswer = "()Ljava/lang/String;";
 
-jvalue I(jint v) {
-    jvalue x;
-    x.i = v;
-    return x;
-}
-jvalue Z(bool v) {
-    jvalue x;
-    x.z = v ? JNI_TRUE : JNI_FALSE;
-    return x;
-}
-jvalue F(float v) {
-    jvalue x;
-    x.f = v;
-    return x;
-}
-jvalue L(jobject v) {
-    jvalue x;
-    x.l = v;
-    return x;
-}
+using jni::arg;
 }  // namespace
 
 QAndroidProxy::~QAndroidProxy() {
@@ -107,9 +88,9 @@ QAndroidProxy::Answer QAndroidProxy::callWithText(const char* name, const char* 
     if (!env) return call(name, signature, returns, {});
     jni::Local<jstring> javaText(env, jni::newString(env, text));
     std::vector<jvalue> args;
-    if (withPosition) args.push_back(I(position));
-    args.push_back(L(javaText.get()));
-    if (callback) args.push_back(L(callback));
+    if (withPosition) args.push_back(arg(position));
+    args.push_back(arg(javaText.get()));
+    if (callback) args.push_back(arg(callback));
     return call(name, signature, returns, std::move(args));
 }
 
@@ -136,7 +117,7 @@ bool QAndroidProxy::show(const char* name, int32_t position, const QAdEvent* eve
     return callWithText(name, signature.c_str(), returns, position, statisticsText(event), object).z == JNI_TRUE;
 }
 
-void QAndroidProxy::LoadAd(int32_t position) { call("LoadAd", "(I)V", Returns::Void, {I(position)}); }
+void QAndroidProxy::LoadAd(int32_t position) { call("LoadAd", "(I)V", Returns::Void, {arg(position)}); }
 
 bool QAndroidProxy::ShowOpenAd(int32_t position, const QAdEvent* event, SdkAction closeAction) {
     return show("ShowOpenAd", position, event, false, std::move(closeAction), nullptr, Returns::Boolean);
@@ -147,7 +128,7 @@ bool QAndroidProxy::ShowAd(int32_t position, const QAdEvent* event, SdkAction cl
 bool QAndroidProxy::Load2ShowAd(int32_t position, const QAdEvent* event, SdkAction closeAction) {
     return show("Load2ShowAd", position, event, false, std::move(closeAction), nullptr, Returns::Boolean);
 }
-void QAndroidProxy::LoadRewardAd(int32_t position) { call("LoadRewardAd", "(I)V", Returns::Void, {I(position)}); }
+void QAndroidProxy::LoadRewardAd(int32_t position) { call("LoadRewardAd", "(I)V", Returns::Void, {arg(position)}); }
 void QAndroidProxy::Load2ShowRewardAd(int32_t position, const QAdEvent* event, SdkAction rewardAction,
                                       SdkAction failAction) {
     show("Load2ShowRewardAd", position, event, true, std::move(rewardAction), std::move(failAction), Returns::Void);
@@ -160,9 +141,9 @@ bool QAndroidProxy::ShowRewardAd(int32_t position, const QAdEvent* event, SdkAct
 void QAndroidProxy::Load2ShowBanner(int32_t position, const QAdEvent* event) {
     callWithText("Load2ShowBanner", "(ILjava/lang/String;)V", Returns::Void, position, statisticsText(event));
 }
-void QAndroidProxy::SetBannerVisible(bool visible) { call("SetBannerVisible", "(Z)V", Returns::Void, {Z(visible)}); }
+void QAndroidProxy::SetBannerVisible(bool visible) { call("SetBannerVisible", "(Z)V", Returns::Void, {arg(visible)}); }
 bool QAndroidProxy::HadCache(int32_t position) {
-    return call("HadCache", "(I)Z", Returns::Boolean, {I(position)}).z == JNI_TRUE;
+    return call("HadCache", "(I)Z", Returns::Boolean, {arg(position)}).z == JNI_TRUE;
 }
 void QAndroidProxy::AdPageShow(int32_t position, const QAdEvent* event) {
     callWithText("AdPageShow", "(ILjava/lang/String;)V", Returns::Void, position, statisticsText(event));
@@ -175,7 +156,7 @@ void QAndroidProxy::AddAdListener(int32_t position, const AdAction&) {
     // The action stays with the manager; the native side gets the position's callback object.
     jobject object = adObject(jni::env(), callbacks_.forPosition(*manager_, position));
     if (object)
-        call("AddAdListener", "(ILcom/qeb/bridge/interf/IAdCallback;)V", Returns::Void, {I(position), L(object)});
+        call("AddAdListener", "(ILcom/qeb/bridge/interf/IAdCallback;)V", Returns::Void, {arg(position), arg(object)});
 }
 
 std::string QAndroidProxy::GetTestConfig() { return call("GetTestConfig", kTextAnswer, Returns::Object, {}).text; }
@@ -201,7 +182,7 @@ std::string QAndroidProxy::GetCrashReporterId() {
     return call("GetCrashReporterId", kTextAnswer, Returns::Object, {}).text;
 }
 bool QAndroidProxy::IsUpdateUser() { return call("IsUpdateUser", "()Z", Returns::Boolean, {}).z == JNI_TRUE; }
-void QAndroidProxy::SetLogState(bool on) { call("SetLogState", "(Z)V", Returns::Void, {Z(on)}); }
+void QAndroidProxy::SetLogState(bool on) { call("SetLogState", "(Z)V", Returns::Void, {arg(on)}); }
 void QAndroidProxy::PostAbRequest(const std::string& group) {
     callWithText("PostAbRequest", kTextOnly, Returns::Void, 0, group, nullptr, false);
 }
@@ -229,17 +210,17 @@ void QAndroidProxy::AddNtpListener(SdkAction action) {
     jobject object = jni::newNtpCallback(env, std::make_shared<QNtpCallback>(*manager_, std::move(action)));
     if (!object) return;
     otherObjects_.push_back(object);
-    call("AddNtpListener", "(Lcom/qeb/bridge/interf/INtpCallback;)V", Returns::Void, {L(object)});
+    call("AddNtpListener", "(Lcom/qeb/bridge/interf/INtpCallback;)V", Returns::Void, {arg(object)});
 }
 
-void QAndroidProxy::SetAbTest(bool on) { call("SetAbTest", "(Z)V", Returns::Void, {Z(on)}); }
+void QAndroidProxy::SetAbTest(bool on) { call("SetAbTest", "(Z)V", Returns::Void, {arg(on)}); }
 
 void QAndroidProxy::Track(int32_t source, const std::string& eventName, const std::string& expands) {
     JNIEnv* env = jni::env();
     if (!env) return;
     jni::Local<jstring> name(env, jni::newString(env, eventName));
     jni::Local<jstring> values(env, jni::newString(env, expands));
-    call("Track", "(ILjava/lang/String;Ljava/lang/String;)V", Returns::Void, {I(source), L(name.get()), L(values.get())});
+    call("Track", "(ILjava/lang/String;Ljava/lang/String;)V", Returns::Void, {arg(source), arg(name.get()), arg(values.get())});
 }
 
 std::string QAndroidProxy::GetAppName() { return call("GetAppName", kTextAnswer, Returns::Object, {}).text; }
@@ -258,7 +239,7 @@ void QAndroidProxy::SetAppCurrency(const std::string& currencyUnit, float curren
     JNIEnv* env = jni::env();
     if (!env) return;
     jni::Local<jstring> unit(env, jni::newString(env, currencyUnit));
-    call("SetAppCurrency", "(Ljava/lang/String;FI)V", Returns::Void, {L(unit.get()), F(currencyRate), I(decimalPoint)});
+    call("SetAppCurrency", "(Ljava/lang/String;FI)V", Returns::Void, {arg(unit.get()), arg(currencyRate), arg(decimalPoint)});
 }
 
 }  // namespace hexpop

@@ -48,15 +48,13 @@ void ShareAndroidProxy::call(const char* name, const char* signature, const jval
 void ShareAndroidProxy::CheckShare() { call("CheckShare", "()V", nullptr); }
 
 void ShareAndroidProxy::EnterShare(int from) {
-    jvalue arg;
-    arg.i = from;
-    call("EnterShare", "(I)V", &arg);
+    const jvalue a = jni::arg(from);
+    call("EnterShare", "(I)V", &a);
 }
 
 void ShareAndroidProxy::SetShareAppSwitch(bool open) {
-    jvalue arg;
-    arg.z = open ? JNI_TRUE : JNI_FALSE;
-    call("SetShareAppSwitch", "(Z)V", &arg);
+    const jvalue a = jni::arg(open);
+    call("SetShareAppSwitch", "(Z)V", &a);
 }
 
 void ShareAndroidProxy::AddFissionAppListener(const ShareAction& action) {
@@ -64,9 +62,8 @@ void ShareAndroidProxy::AddFissionAppListener(const ShareAction& action) {
     if (!env || !native_ || listener_) return;
     listener_ = jni::newShareCallback(env, std::make_shared<ShareNotices>(action));
     if (!listener_) return;
-    jvalue arg;
-    arg.l = listener_;
-    call("AddFissionAppListener", "(Lcom/bridge/share/interf/IShareCallback;)V", &arg);
+    const jvalue a = jni::arg(listener_);
+    call("AddFissionAppListener", "(Lcom/bridge/share/interf/IShareCallback;)V", &a);
 }
 
 }  // namespace hexpop

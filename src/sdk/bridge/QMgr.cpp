@@ -13,6 +13,35 @@
 
 namespace hexpop {
 
+namespace {
+// Lists the action under its key unless it is listed there already; true
+// when the key had no list yet, so the native side is to be told of it.
+template <class Key, class Action>
+bool listOnce(std::map<Key, std::vector<Action>>& table, const Key& key, const Action& action) {
+    auto [at, fresh] = table.try_emplace(key);
+    std::vector<Action>& list = at->second;
+    if (std::find(list.begin(), list.end(), action) == list.end()) list.push_back(action);
+    return fresh;
+}
+
+template <class Key, class Action>
+void unlist(std::map<Key, std::vector<Action>>& table, const Key& key, const Action& action) {
+    auto at = table.find(key);
+    if (at == table.end()) return;
+    auto listed = std::find(at->second.begin(), at->second.end(), action);
+    if (listed != at->second.end()) at->second.erase(listed);
+}
+
+// Runs the key's actions in order, on a copy of the list: an action may remove itself.
+template <class Key, class Action, class... Args>
+void post(const std::map<Key, std::vector<Action>>& table, const Key& key, Args... args) {
+    auto at = table.find(key);
+    if (at == table.end()) return;
+    const std::vector<Action> snapshot = at->second;
+    for (const Action& action : snapshot) action(args...);
+}
+}  // namespace
+
 QMgr::QMgr(std::string entry) : entry_(std::move(entry)) {}
 QMgr::~QMgr() = default;
 
@@ -213,31 +242,15 @@ void QMgr::SetAppCurrency(const std::string& currencyUnit, float currencyRate, i
 
 void QMgr::AddAbListener(const std::string& abName, const AbAction& action) {
     log_.Log("--AddAbListener:", abName);
-    auto it = _abCallbacks.find(abName);
-    if (it == _abCallbacks.end()) {
-        _abCallbacks[abName].push_back(action);
-        bridge().AddAbListener(abName, action);
-        return;
-    }
-    auto& list = it->second;
-    if (std::find(list.begin(), list.end(), action) == list.end()) list.push_back(action);
+    if (listOnce(_abCallbacks, abName, action)) bridge().AddAbListener(abName, action);
 }
 
 void QMgr::RemoveAbListener(const std::string& abName, const AbAction& action) {
     log_.Log("--RemoveAbListener:", abName);
-    auto it = _abCallbacks.find(abName);
-    if (it == _abCallbacks.end()) return;
-    auto& list = it->second;
-    auto at = std::find(list.begin(), list.end(), action);
-    if (at != list.end()) list.erase(at);
+    unlist(_abCallbacks, abName, action);
 }
 
-void QMgr::PostAbListener(const std::string& abName, bool isCache) {
-    auto it = _abCallbacks.find(abName);
-    if (it == _abCallbacks.end()) return;
-    const std::vector<AbAction> snapshot = it->second;  // a listener may remove itself
-    for (const AbAction& action : snapshot) action(isCache);
-}
+void QMgr::PostAbListener(const std::string& abName, bool isCache) { post(_abCallbacks, abName, isCache); }
 
 void QMgr::PostAllAbListener(bool isCache) {
     std::vector<std::string> groups;
@@ -278,30 +291,12 @@ void QMgr::OnNtpCallback() {
 }
 
 void QMgr::AddAdListener(int32_t position, const AdAction& action) {
-    auto it = _adCallbacks.find(position);
-    if (it == _adCallbacks.end()) {
-        _adCallbacks[position].push_back(action);
-        bridge().AddAdListener(position, action);
-        return;
-    }
-    auto& list = it->second;
-    if (std::find(list.begin(), list.end(), action) == list.end()) list.push_back(action);
+    if (listOnce(_adCallbacks, position, action)) bridge().AddAdListener(position, action);
 }
 
-void QMgr::RemoveAdListener(int32_t position, const AdAction& action) {
-    auto it = _adCallbacks.find(position);
-    if (it == _adCallbacks.end()) return;
-    auto& list = it->second;
-    auto at = std::find(list.begin(), list.end(), action);
-    if (at != list.end()) list.erase(at);
-}
+void QMgr::RemoveAdListener(int32_t position, const AdAction& action) { unlist(_adCallbacks, position, action); }
 
-void QMgr::PostAdListener(int32_t position, AdType type) {
-    auto it = _adCallbacks.find(position);
-    if (it == _adCallbacks.end()) return;
-    const std::vector<AdAction> snapshot = it->second;  // an action may remove itself
-    for (const AdAction& action : snapshot) action(type);
-}
+void QMgr::PostAdListener(int32_t position, AdType type) { post(_adCallbacks, position, type); }
 
 void QMgr::forgetListeners() {
     _abCallbacks.clear();

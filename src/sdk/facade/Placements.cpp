@@ -2,20 +2,26 @@
 
 namespace hexpop {
 
+namespace {
+template <class Enum, int Count>
+const char* nameOf(Enum type, const char* const (&names)[Count]) {
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < Count ? names[i] : "";
+}
+}  // namespace
+
 const char* toString(FullAdsType type) {
     static const char* const names[kFullAdsTypeCount] = {"getDollar", "getAmazon", "getBox",
                                                          "PausRest",  "PausHome",  "LoseHome",
                                                          "LoseAgain", "BoxRewards", "DollarFull"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < kFullAdsTypeCount ? names[i] : "";
+    return nameOf(type, names);
 }
 
 const char* toString(RewardAdsType type) {
     static const char* const names[kRewardAdsTypeCount] = {"flushTime", "ShopFree",  "AddMove",
                                                            "AddBoom",   "AddCaiqiu", "AddLigth",
                                                            "AddLaser",  "OpenBox",   "DoubleDollar"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < kRewardAdsTypeCount ? names[i] : "";
+    return nameOf(type, names);
 }
 
 }  // namespace hexpop

@@ -75,29 +75,15 @@ std::vector<std::string> takeCalls(const char* className = "com/qeb/bridge/QebBr
     return lines;
 }
 
-jvalue I(jint v) {
-    jvalue x;
-    x.i = v;
-    return x;
-}
-jvalue Z(bool v) {
-    jvalue x;
-    x.z = v;
-    return x;
-}
-jvalue D(double v) {
-    jvalue x;
-    x.d = v;
-    return x;
-}
+using jni::arg;
 
 // The stand-in's callback object of `position` is told `event` (for `reported`) on a Java thread.
 bool fireAd(int position, const char* event, int reported) {
     JNIEnv* env = jni::env();
     jni::Local<jstring> name(env, jni::newString(env, event));
-    jvalue n;
-    n.l = name.get();
-    return callStatic("com/qeb/bridge/QebBridge", "fireAd", "(ILjava/lang/String;I)Z", {I(position), n, I(reported)}).z;
+    return callStatic("com/qeb/bridge/QebBridge", "fireAd", "(ILjava/lang/String;I)Z",
+                      {arg(position), arg(name.get()), arg(reported)})
+        .z;
 }
 bool fireAd(int position, const char* event) { return fireAd(position, event, position); }
 
@@ -105,10 +91,8 @@ void setAbContent(const std::string& group, const std::string& text) {
     JNIEnv* env = jni::env();
     jni::Local<jstring> g(env, jni::newString(env, group));
     jni::Local<jstring> t(env, jni::newString(env, text));
-    jvalue a, b;
-    a.l = g.get();
-    b.l = t.get();
-    callStatic("com/qeb/bridge/QebBridge", "setAbContent", "(Ljava/lang/String;Ljava/lang/String;)V", {a, b});
+    callStatic("com/qeb/bridge/QebBridge", "setAbContent", "(Ljava/lang/String;Ljava/lang/String;)V",
+               {arg(g.get()), arg(t.get())});
 }
 
 // A scene with the main-thread queue, and the game's manager on the Android proxy.
@@ -270,11 +254,9 @@ TEST_F(AndroidBridge, AbAndNetworkTimeNoticesArriveAsMainThreadTasks) {
     JNIEnv* env = jni::env();
     jni::Local<jstring> eid(env, jni::newString(env, "eid"));
     jni::Local<jstring> other(env, jni::newString(env, "rate"));
-    jvalue g, r;
-    g.l = eid.get();
-    r.l = other.get();
-    callStatic("com/qeb/bridge/QebBridge", "fireAb", "(Ljava/lang/String;Ljava/lang/String;Z)Z", {g, r, Z(true)});
-    callStatic("com/qeb/bridge/QebBridge", "fireAb", "(Ljava/lang/String;Ljava/lang/String;Z)Z", {g, g, Z(true)});
+    const char* fireAb = "(Ljava/lang/String;Ljava/lang/String;Z)Z";
+    callStatic("com/qeb/bridge/QebBridge", "fireAb", fireAb, {arg(eid.get()), arg(other.get()), arg(true)});
+    callStatic("com/qeb/bridge/QebBridge", "fireAb", fireAb, {arg(eid.get()), arg(eid.get()), arg(true)});
     callStatic("com/qeb/bridge/QebBridge", "fireNtp", "()Z");
     EXPECT_TRUE(heard.empty());
     frame();
@@ -293,8 +275,8 @@ TEST_F(AndroidBridge, ShareNoticesCarryTheLastValuesAndReachTheScreensOnTheMainT
                         std::to_string(rewardVal) + ":" + (open ? "open" : "shut") + ":" + std::to_string(balance));
     }));
     EXPECT_EQ(takeCalls("com/bridge/share/ShareMgr"), (std::vector<std::string>{"OnGameInit()", "AddFissionAppListener(cb1)"}));
-    callStatic("com/bridge/share/ShareMgr", "fireState", "(ZZD)Z", {Z(true), Z(false), D(2.5)});
-    callStatic("com/bridge/share/ShareMgr", "fireReward", "(ID)Z", {I(3), D(0.25)});
+    callStatic("com/bridge/share/ShareMgr", "fireState", "(ZZD)Z", {arg(true), arg(false), arg(2.5)});
+    callStatic("com/bridge/share/ShareMgr", "fireReward", "(ID)Z", {arg(3), arg(0.25)});
     EXPECT_TRUE(heard.empty());
     frame();
     EXPECT_EQ(heard, (std::vector<std::string>{"2:0:0.000000:open:2.500000", "0:3:0.250000:open:2.500000"}));
@@ -303,11 +285,11 @@ TEST_F(AndroidBridge, ShareNoticesCarryTheLastValuesAndReachTheScreensOnTheMainT
 
 TEST(SecondEntryOnAndroid, FallsBackToTheDoNothingProxyWhenTheNativeObjectIsMissing) {
     engine::Scene scene;
-    callStatic("com/qeb/bridge/QebBridge", "hideInstance", "(Z)V", {Z(true)});
+    callStatic("com/qeb/bridge/QebBridge", "hideInstance", "(Z)V", {arg(true)});
     ScopedLog log;
     sdk::Sdk::manager().useBridge(std::make_unique<QAndroidProxy>());
     sdk::Sdk::OnGameInit();
-    callStatic("com/qeb/bridge/QebBridge", "hideInstance", "(Z)V", {Z(false)});
+    callStatic("com/qeb/bridge/QebBridge", "hideInstance", "(Z)V", {arg(false)});
     EXPECT_TRUE(log.has("the native SDK did not start")) << log.text();
     EXPECT_NE(dynamic_cast<QDefaultProxy*>(&sdk::Sdk::manager().bridge()), nullptr);
 }
