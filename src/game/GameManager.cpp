@@ -87,8 +87,8 @@ void GameManager::start() {
     audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
-    openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
-    openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
+    openBox1 = QSDKManager::GetAB(remote::progress_bar_first);
+    openBox2 = QSDKManager::GetAB(remote::progress_bar_second);
 }
 
 void GameManager::update() { gameTime += object().scene().time().deltaTime; }

@@ -16,6 +16,7 @@
 #include "sdk/analytics/QAdEvent.h"
 #include "sdk/bridge/BridgeTypes.h"
 #include "sdk/facade/Placements.h"
+#include "sdk/facade/RemoteKeys.h"
 
 namespace hexpop {
 
@@ -33,6 +34,8 @@ public:
 
     // The remote value of `key` in the app's A/B group, else the default.
     static int GetAB(const std::string& key, int defaultValue);
+    // The same for one of the game's remote values, with its own default.
+    static int GetAB(const RemoteKey& value) { return GetAB(value.key, value.defaultValue); }
     // The rating switch (group "rate", "fun_rate_switch" = 1).
     static bool IsRateOpen();
     // The reward-economy switch (group "eid", "lucky_gold_switch" = 1).
