@@ -165,7 +165,8 @@ TEST_P(BrokenPlacementFile, EveryProblemIsLoggedByNameAndTheAffectedPlacementsAn
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPlacementFile,
     ::testing::Values(
-        BrokenCase{"NotJson", "{\"fullAds\": [", {"the file is not a JSON object", "placement DollarFull has no entry"}},
+        BrokenCase{"NotJson", "{\"fullAds\": [", {"the file is not valid JSON", "placement DollarFull has no entry"}},
+        BrokenCase{"NotAnObject", "[1, 2]", {"the file is not a JSON object", "placement AddMove has no entry"}},
         BrokenCase{"WrongTypes",
                    R"({"fullAds": [{"adsName": "DollarFull", "adsId": "109", "adsServerId": "fl_dollarfull"}],
                        "rewardAds": [{"adsName": "AddMove", "adsId": 203, "adsServerId": "rv_addmove",

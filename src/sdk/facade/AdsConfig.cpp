@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/JsonReader.h"
+
 namespace hexpop {
 
 namespace {
@@ -110,7 +112,12 @@ void readSingle(const json& doc, const char* name, AdsInfo& out, std::vector<std
 
 Ads parseAds(const std::string& fileText, std::vector<std::string>& problems) {
     Ads ads;
-    const json doc = json::parse(fileText, nullptr, false);
+    const engine::JsonRead read = engine::parseJson(fileText, "the file");
+    if (!read.ok()) {
+        problems.push_back("the file " + read.reason);
+        return ads;
+    }
+    const json& doc = read.value;
     if (!doc.is_object()) {
         problems.push_back("the file is not a JSON object");
         return ads;
