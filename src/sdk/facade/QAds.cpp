@@ -25,6 +25,11 @@ State& state() {
 const Ads& ads() { return QAdsData::Instance().ads; }
 engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 void log(const std::string& line) { engine::Log::info("SDK>>>>" + line); }
+// A placement with no position answers as the do-nothing proxy would.
+void doNothingAnswer(const char* name, const SdkAction& action) {
+    engine::Log::debug(std::string("SDK>>>>") + name + " has no ad position: the do-nothing answer");
+    if (action) action();
+}
 
 // The configuration indexes whose entry is the placement `name`.
 std::vector<size_t> matches(const std::vector<AdsInfo>& list, const char* name, size_t built) {
@@ -132,7 +137,7 @@ void QAds::OnUIShow(RewardAdsType type, const QAdEvent* event) {
 void QAds::OnAdClick(FullAdsType type, SdkAction rewardAction, SdkAction, const QAdEvent* event) {
     const char* name = toString(type);
     const std::vector<size_t> at = matches(ads().fullAds, name, state().fullAds.size());
-    if (at.empty() && rewardAction) rewardAction();  // the do-nothing answer
+    if (at.empty()) doNothingAnswer(name, rewardAction);
     for (size_t i : at) {
         // The filters may refuse the show; the continuation runs all the same.
         state().fullAds[i]->CheckShow(nullptr, event);
@@ -144,7 +149,7 @@ void QAds::OnAdClick(FullAdsType type, SdkAction rewardAction, SdkAction, const 
 void QAds::OnAdClick(RewardAdsType type, SdkAction rewardAction, SdkAction failAction, const QAdEvent* event) {
     const char* name = toString(type);
     const std::vector<size_t> at = matches(ads().rewardAds, name, state().rewardAds.size());
-    if (at.empty() && rewardAction) rewardAction();  // the do-nothing answer
+    if (at.empty()) doNothingAnswer(name, rewardAction);
     for (size_t i : at) {
         state().rewardAds[i]->Load2ShowRewardAd(rewardAction, failAction, event);
         log(std::string("播放激励广告:") + name);
