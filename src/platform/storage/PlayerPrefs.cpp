@@ -53,6 +53,12 @@ bool readFloat(const json& v, float& out) {
     return true;
 }
 
+// At debug level every change is logged, so a run can be compared with what
+// reached the disk (the crash test does).
+void logChange(const std::string& key, const std::string& value) {
+    if (Log::level() <= Log::Level::Debug) Log::debug("preference " + key + " = " + value);
+}
+
 template <class Map>
 bool changes(const Map& map, const std::string& key, const typename Map::mapped_type& value) {
     auto it = map.find(key);
@@ -189,6 +195,7 @@ void PlayerPrefs::setInt(const std::string& key, int value) {
     eraseKey(key);
     values_.ints[key] = value;
     dirty_ = true;
+    logChange(key, std::to_string(value));
 }
 
 void PlayerPrefs::setFloat(const std::string& key, float value) {
@@ -196,6 +203,7 @@ void PlayerPrefs::setFloat(const std::string& key, float value) {
     eraseKey(key);
     values_.floats[key] = value;
     dirty_ = true;
+    logChange(key, json(shortestDecimal(value)).dump());
 }
 
 void PlayerPrefs::setString(const std::string& key, const std::string& value) {
@@ -203,6 +211,7 @@ void PlayerPrefs::setString(const std::string& key, const std::string& value) {
     eraseKey(key);
     values_.strings[key] = value;
     dirty_ = true;
+    logChange(key, json(value).dump());
 }
 
 bool PlayerPrefs::hasKey(const std::string& key) const {
