@@ -6,12 +6,16 @@
 #include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
+#include "locale/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/Loding.h"
 #include "ui/SUIManager.h"
+#include "ui/Toast.h"
 
 namespace hexpop {
 
@@ -85,6 +89,12 @@ void GameManager::start() {
     adIndex = prefs().getInt("adIndex", 0);
     openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
     openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
+    if (!SUIManager::Instance->find(EUITYPE::Loding)) {
+        // Without its loading screen the game still goes on to the level.
+        engine::Log::error("the loading screen (UIPrefabs/Loding) did not open; going on to the level");
+        showToast(object().scene(), Localization::GetValue("error_loading_screen"));
+        Loding::enterGame(object().scene());
+    }
 }
 
 void GameManager::update() { gameTime += object().scene().time().deltaTime; }

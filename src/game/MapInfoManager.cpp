@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonReader.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Resources.h"
 
@@ -40,15 +41,16 @@ void MapInfoManager::Init() {
             try {
                 doc.level = LevelData::parse(doc.text);
             } catch (const std::exception& e) {
-                doc.error = e.what();
+                doc.error = engine::jsonErrorText(e);
             }
         }
         if (doc.level) {
             // Records of their own, so what a board changes never reaches the next load.
             levelDatas.push_back(doc.level->freshCopy());
+            levelDatas.back().document = asset.fileName;
         } else {
-            loadErrors.push_back({asset.name, doc.error});
-            engine::Log::error("level document " + asset.name + " skipped: " + doc.error);
+            loadErrors.push_back({asset.fileName, doc.error});
+            engine::Log::error("level document " + asset.fileName + " skipped: " + doc.error);
         }
         seen.emplace(asset.name, std::move(doc));
     }

@@ -65,6 +65,10 @@ public:
 private:
     void resetForLevel(const LevelData& levelData);
     bool layOutCells();
+    // Before anything is built: every one of the first `cells` cells has a
+    // kind and pickup a template serves, and that template loaded; otherwise
+    // lastError names the document and cell, or the missing template.
+    bool everyCellHasItsBall(size_t cells);
     bool pickupStripped(const ballData& b, engine::Vec2 p) const;
     void registerBall(engine::Object& ball, const Cell& cell, int column, int row);
     void startIntro();
