@@ -25,18 +25,6 @@ std::unique_ptr<PlayerPrefs>& current() {
     return prefs;
 }
 
-// The float as the shortest decimal that reads back as the same float, so
-// the file says 0.1 rather than 0.10000000149011612. JSON has no NaN or
-// infinity; those are saved as 0.
-double shortestDecimal(float value) {
-    if (!std::isfinite(value)) return 0;
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    if (ec != std::errc()) return value;
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
-
 bool readInt(const json& v, int& out) {
     if (!v.is_number()) return false;
     double d = v.get<double>();
