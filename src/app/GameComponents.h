@@ -5,10 +5,11 @@ namespace hexpop {
 
 void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo, PSaveMyGameInfo
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
-void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
+void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
-void registerLocaleComponents();   // locale/: LocalizationText
+void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
 void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
+void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
 
 inline void registerGameComponents() {
     registerBoardComponents();
@@ -17,6 +18,7 @@ inline void registerGameComponents() {
     registerScreenComponents();
     registerLocaleComponents();
     registerEconomyComponents();
+    registerHomeComponents();
 }
 
 }  // namespace hexpop

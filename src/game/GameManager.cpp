@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GameInfo.h"
 #include "game/GoldAndDollarRandomUtil.h"
@@ -75,7 +76,7 @@ void GameManager::getBoxInfo() {
     clickBoxNumber = p.getInt("clickBoxNumber", 0);
     startCountDown = p.getInt("startCountDown", 0) != 0;
     isRefresh = p.getInt("isRefresh", 0) != 0;
-    // The daily activity's countdown routine starts here once that screen exists.
+    if (startCountDown) startTime();
 }
 
 void GameManager::start() {
@@ -85,6 +86,7 @@ void GameManager::start() {
         clickShortPoint = &loadMap->shorts->child(0);
     changeText = false;
     SUIManager::Instance->OpenUI(EUITYPE::Loding);
+    audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
     openBox1 = QSDKManager::GetAB("progress_bar_first", 2);

@@ -159,6 +159,15 @@ public:
     bool isRefresh = false;
     bool countTime = false;
     BallRef time;  // the countdown's text label
+    // The daily pots' cycle countdown (GameManagerActivity.cpp): runs, by the
+    // wall clock, until clickBoxTime; then the pots must be reset (isRefresh).
+    static constexpr int kPotCycleSeconds = 6 * 3600;
+    engine::Routine countdown();
+    void startTime();
+    void stopTime();
+    // The countdown label's text for the time left, never below zero nor
+    // above a whole cycle (the clock may be set back).
+    static std::string countdownText(int secondsLeft);
 
     // --- launcher ---
     BallRef ballNumber[2];  // slot 0 fires next, slot 1 waits
@@ -290,6 +299,10 @@ public:
     void succesBox();
     // Vibrates once (the sound player's switch decides).
     void vibrateOnce();
+    // What a dollar pickup pays now: the first levels' fixed amounts, else a
+    // draw; never more than is left under the cap once the dollars still
+    // flying to the top bar have arrived.
+    float dollarPickupAmount() const;
 
 private:
     // Internals of the rules above (new public members belong above this block).

@@ -214,14 +214,17 @@ void GameManager::payCoins(Object& ball) {
     }
 }
 
-void GameManager::payDollars(Object& ball) {
+float GameManager::dollarPickupAmount() const {
     static constexpr float kNewNumbers[] = {0.12f, 0.13f, 0.11f, 0.15f};  // levels 1-4
     float dollars;
     if (numerical && LeveL >= 1 && LeveL <= 4) dollars = kNewNumbers[LeveL - 1];
     else if (!numerical && LeveL == 1) dollars = 0.85f;
     else dollars = my_Dollar ? my_Dollar->obtainDollar() : 0.f;
-    // Dollars still flying count toward the cap too.
-    dollars = static_cast<float>(std::clamp<double>(dollars, 0, GoldAndDollarRandomUtil::dollarHeadroom() - dollarsFlying));
+    return static_cast<float>(std::clamp<double>(dollars, 0, GoldAndDollarRandomUtil::dollarHeadroom() - dollarsFlying));
+}
+
+void GameManager::payDollars(Object& ball) {
+    const float dollars = dollarPickupAmount();
     if (isVibarDollar) {
         vibrateOnce();
         isVibarDollar = false;

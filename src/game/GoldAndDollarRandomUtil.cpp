@@ -160,27 +160,16 @@ void Self::rewriteBoxWeights() {
     weightBox[6] = level > map->caiqiuLevel ? 5 : 0;
 }
 
-int Self::grantDice() {
+int Self::grantPiece(int kinds, int excluded, void (Exchange::*add)(int), int (Exchange::*owned)() const) {
     GameManager& gm = *game();
     // Never the piece this installation is not to receive.
-    int d;
-    do d = engine::Random::global().range(0, Exchange::kDiceKinds);
-    while (d == gm.shaizi);
-    if (gm.exChange) gm.exChange->addShaizi(d);
-    QSDKManager::Track513Commit("get_Valuables", std::to_string(gm.exChange ? gm.exChange->shaiziNumber() : 0),
-                                std::to_string(gm.LeveL));
-    return d;
-}
-
-int Self::grantGem() {
-    GameManager& gm = *game();
-    int g;
-    do g = engine::Random::global().range(0, Exchange::kGemKinds);
-    while (g == gm.baoshi);
-    if (gm.exChange) gm.exChange->addBaoshi(g);
-    QSDKManager::Track513Commit("get_Valuables", std::to_string(gm.exChange ? gm.exChange->baoshiNumber() : 0),
-                                std::to_string(gm.LeveL));
-    return kGemCodeBase + g;
+    int piece;
+    do piece = engine::Random::global().range(0, kinds);
+    while (piece == excluded);
+    Exchange* ledger = gm.exChange;
+    if (ledger) (ledger->*add)(piece);
+    QSDKManager::Track513Commit("get_Valuables", std::to_string(ledger ? (ledger->*owned)() : 0), std::to_string(gm.LeveL));
+    return piece;
 }
 
 int Self::grantGiftProgress() {
@@ -207,8 +196,10 @@ int Self::obtainBox() {
         return 0;
     }
     switch (RandomUtil::Inder(weightBox)) {
-        case 0: return grantDice();
-        case 1: return grantGem();
+        case 0: return grantPiece(Exchange::kDiceKinds, gm->shaizi, &Exchange::addShaizi, &Exchange::shaiziNumber);
+        case 1:
+            return kGemCodeBase +
+                   grantPiece(Exchange::kGemKinds, gm->baoshi, &Exchange::addBaoshi, &Exchange::baoshiNumber);
         case 2: return grantGiftProgress();
         case 3: ++gm->boomNumber; return kBombCode;
         case 4: ++gm->laserNumber; return kLaserCode;

@@ -12,6 +12,8 @@
 
 namespace hexpop {
 
+class Exchange;
+
 class GoldAndDollarRandomUtil : public engine::Component {
 public:
     // No pickup takes a balance past these.
@@ -79,8 +81,8 @@ private:
     // Weights 2-6 of the box for the current level and ledger.
     void rewriteBoxWeights();
     void dropGiftProgressWhenDone();
-    int grantDice();
-    int grantGem();
+    // A dice or gem piece other than `excluded`, added to the ledger; the piece.
+    int grantPiece(int kinds, int excluded, void (Exchange::*add)(int), int (Exchange::*owned)() const);
     int grantGiftProgress();
 };
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "game/LevelData.h"
 #include "game/LevelFormat.h"
+#include "platform/storage/FileReader.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
@@ -175,15 +175,6 @@ bool naturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 }  // namespace
 
 long long laidOutCellCount(long long width, long long height, long long moves) {
@@ -198,12 +189,12 @@ LevelDocumentCheck checkLevelDocument(const std::string& text) {
   LevelDocumentCheck result;
   auto& problems = result.problems;
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::exception& e) {
-    problems.push_back(std::string("not valid JSON: ") + e.what());
+  engine::JsonRead read = engine::parseJson(text, "level document");
+  if (!read.ok()) {
+    problems.push_back(read.reason);
     return result;
   }
+  doc = std::move(read.value);
   if (!doc.is_object()) {
     problems.push_back("the document is not a JSON object");
     return result;
@@ -241,12 +232,12 @@ LevelCheckReport checkLevelDirectory(const std::filesystem::path& dir) {
 
   std::map<long long, std::string> fileOfLevelId;
   for (const auto& name : names) {
-    auto text = readWholeFile(dir / name);
-    if (!text) {
-      report.problems.push_back({name, "cannot read the file"});
+    const engine::FileRead file = engine::readFile((dir / name).string());
+    if (!file.ok()) {
+      report.problems.push_back({name, file.reason});
       continue;
     }
-    auto check = checkLevelDocument(*text);
+    auto check = checkLevelDocument(file.text);
     for (auto& message : check.problems) report.problems.push_back({name, std::move(message)});
     if (!check.levelId) continue;
     auto [first, inserted] = fileOfLevelId.emplace(*check.levelId, name);

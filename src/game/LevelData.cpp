@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/LevelFormat.h"
+#include "platform/storage/JsonReader.h"
 
 namespace hexpop {
 
@@ -43,7 +44,11 @@ LevelData LevelData::fromJson(const nlohmann::json& doc) {
     return d;
 }
 
-LevelData LevelData::parse(const std::string& text) { return fromJson(nlohmann::json::parse(text)); }
+LevelData LevelData::parse(const std::string& text) {
+    engine::JsonRead doc = engine::parseJson(text, "level document");
+    if (!doc.ok()) throw std::invalid_argument(doc.reason);
+    return fromJson(doc.value);
+}
 
 LevelData LevelData::freshCopy() const {
     LevelData copy;

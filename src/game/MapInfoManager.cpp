@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileReader.h"
 #include "platform/storage/JsonReader.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Resources.h"
@@ -76,11 +76,9 @@ bool MapInfoManager::CheckIsExistLevel(const std::string& s) const {
 }
 
 LevelData MapInfoManager::GetBlockData(const std::string& path) const {
-    std::ifstream f(path);
-    if (!f) throw std::runtime_error("cannot read level document " + path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return LevelData::parse(ss.str());
+    const engine::FileRead file = engine::readFile(path);
+    if (!file.ok()) throw std::runtime_error("cannot read level document " + file.error);
+    return LevelData::parse(file.text);
 }
 
 void MapInfoManager::SaveLevelData(const LevelData& levelData) {

@@ -190,7 +190,7 @@ engine::Routine UITopMenu::changeDollarNumber() {
     if (const GameManager* gm = GameManager::Instance) setText(currentDollarNumber.get(), dollarText(gm->currentDollarNumber));
 }
 
-void UITopMenu::deletCurrentDollar() { setText(currentDollarNumber.get(), "0"); }
+void UITopMenu::deletCurrentDollar() { setText(currentDollarNumber.get(), dollarText(0)); }
 
 Object* UITopMenu::slotObject(TopBarSlot slot) const {
     switch (slot) {
@@ -210,7 +210,7 @@ void UITopMenu::pulseObject(Object* counter, engine::Image* flash) {
         engine::doScale(*counter, 1.2f, 0.1f).setEase(engine::Ease::Linear).setLoops(2, engine::LoopType::Yoyo);
     }
     if (flash) {
-        engine::killTweens(*flash);
+        engine::tweensOf(flash->object()).killAll(*flash);  // a fade belongs to its image
         flash->color.a = 0;
         engine::doFade(*flash, 0.3f, 0.1f).setEase(engine::Ease::Linear).setLoops(2, engine::LoopType::Yoyo);
     }

@@ -6,7 +6,7 @@
 #include "game/GameManager.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/storage/ComponentRegistry.h"
+#include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 
@@ -83,7 +83,12 @@ void Localization::Init() {
     localizationDatas.clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const engine::JsonRead read = engine::parseJson(*text, kTable);
+    if (!read.ok()) {
+        engine::Log::error("texts: " + read.error);
+        return;
+    }
+    const nlohmann::json& doc = read.value;
     if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
         engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
         return;
@@ -114,6 +119,13 @@ std::string Localization::GetValue(const std::string& key) {
         reportOnce("no text in this language for", key);
         return found->English;
     }
+    return text;
+}
+
+std::string textWith(const std::string& key, const std::string& value) {
+    std::string text = Localization::GetValue(key);
+    for (size_t at = text.find("XX"); at != std::string::npos; at = text.find("XX", at + value.size()))
+        text.replace(at, 2, value);
     return text;
 }
 
@@ -175,19 +187,5 @@ void LocalizationText::OnLocalize() {
     if (!key.empty()) text = Localization::GetValue(key);
 }
 
-void registerLocaleComponents() {
-    engine::ComponentRegistry::instance()
-        .add<LocalizationText>("LocalizationText")
-        .field("key", &LocalizationText::key)
-        .field("text", &engine::Text::text)
-        .field("font", &engine::Text::font)
-        .field("fontSize", &engine::Text::fontSize)
-        .field("color", &engine::Graphic::color)
-        .field("alignment", &engine::Text::alignment)
-        .field("wrap", &engine::Text::wrap)
-        .field("bestFit", &engine::Text::bestFit)
-        .field("bestFitMinSize", &engine::Text::bestFitMinSize)
-        .field("lineSpacing", &engine::Text::lineSpacing);
-}
 
 }  // namespace hexpop

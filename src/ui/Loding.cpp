@@ -1,7 +1,6 @@
 #include "ui/Loding.h"
 
 #include "game/GameManager.h"
-#include "game/ReadMapInfo.h"
 #include "locale/Currency.h"
 #include "platform/core/ChildPath.h"
 #include "platform/core/Log.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
-#include "ui/Toast.h"
 
 namespace hexpop {
 
@@ -117,6 +115,7 @@ void Loding::OnExit() {
 void Loding::enterGame(engine::Scene& scene) {
     auto& p = prefs();
     p.setString("firstGame", "firstGame");
+    SUIManager::Instance->OpenUI(EUITYPE::MainUI);
     GameManager* gm = GameManager::Instance;
     if (p.hasKey("numberical")) {
         if (gm) gm->numerical = p.getInt("numberical", 0) == 1;
@@ -129,8 +128,6 @@ void Loding::enterGame(engine::Scene& scene) {
     QSDKManager::OnGameEnter();
     p.setString("OneGame", "1");
     p.save();
-    // The home screen comes later; until then the level starts straight away.
-    if (gm && gm->loadMap && !gm->loadMap->startLevel()) showToast(scene, gm->loadMap->lastError);
 }
 
 }  // namespace hexpop

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenarios/ShotRun.h"
 #include "ui/SUIManager.h"
+#include "ui/home/MainUI.h"
 
 namespace hexpop::testing {
 namespace {
@@ -46,7 +47,7 @@ struct BadContent {
     bool starts;                      // level 1 is played
     const char* onScreen;             // part of the message the player reads ("" if none)
     const char* inLog;                // part of the log
-    double shownAt = 2;               // seconds after the start: when the bar fills, or at once
+    double shownAt = 2.5;             // seconds after the start: when start is pressed, or at once
     friend void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -60,7 +61,11 @@ TEST_P(BadContentRun, NamesTheFaultAndGoesOn) {
     std::string log;
     engine::Log::captureTo(&log);
     GameScene game(assets.string(), 1, kSecondLaunch);
-    game.run(2.5);  // the bar of a second launch takes 2 s
+    game.run(2.5);  // the bar of a second launch takes 2 s, then the home screen is up
+    engine::Object* home = game.scene().find("SUIManager/UIRoot/MainRoot/MainUI");
+    ASSERT_TRUE(home && home->getComponent<MainUI>()) << "the home screen did not open";
+    home->getComponent<MainUI>()->clickStartGame();
+    game.frame();
     engine::Log::captureTo(nullptr);
 
     EXPECT_NE(log.find(c.inLog), std::string::npos) << log;
@@ -70,7 +75,7 @@ TEST_P(BadContentRun, NamesTheFaultAndGoesOn) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown[0]->text.find(c.onScreen), std::string::npos) << shown[0]->text;
         EXPECT_GT(shown[0]->color.r + shown[0]->color.g + shown[0]->color.b, 2.5f) << "light text on the dark panel";
-        game.run(c.shownAt + 4.9 - 2.5);
+        game.run(c.shownAt + 4.9 - 2.5 - GameScene::kFrame);
         EXPECT_EQ(toasts(game.scene()).size(), 1u) << "readable for at least 5 s";
     } else {
         EXPECT_TRUE(shown.empty());

@@ -17,7 +17,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
+#include "platform/ui/Button.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/SUIManager.h"
+#include "ui/home/MainUI.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +109,20 @@ GameScene::~GameScene() {
 
 GameManager& GameScene::gm() { return *GameManager::Instance; }
 ReadMapInfo& GameScene::map() { return *GameManager::Instance->loadMap; }
+
+bool GameScene::startFromHome(double waitSeconds) {
+    const double until = scene_->time().time + waitSeconds;
+    SUIBase* home = nullptr;
+    while (!(home = SUIManager::Instance ? SUIManager::Instance->find(EUITYPE::MainUI) : nullptr) &&
+           scene_->time().time < until)
+        frame();
+    engine::Object* start = home ? home->object().find(MainUI::kStartButtonPath) : nullptr;
+    auto* button = start ? start->getComponent<engine::Button>() : nullptr;
+    if (!button) return false;
+    button->onClick.invoke();
+    frame();
+    return true;
+}
 
 void GameScene::run(double seconds) {
     const double end = scene_->time().time + seconds - 1e-9;

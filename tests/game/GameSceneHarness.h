@@ -61,6 +61,9 @@ public:
     // Runs frames of 1/60 s until `seconds` of game time have passed.
     void run(double seconds);
     void frame() { run(kFrame); }
+    // Runs until the home screen is up (after the loading bar), presses its
+    // start button and runs one frame; false when no home screen came.
+    bool startFromHome(double waitSeconds = 6);
 
 private:
     TempDir ownData_;

@@ -31,7 +31,7 @@ struct BrokenCase {
 // Every fixture but sound_even_case.json breaks exactly one rule, so each must give exactly one
 // problem: the rule it breaks, nothing more.
 const BrokenCase kBrokenCases[] = {
-    {"unparseable.json", "not valid JSON: [json.exception.parse_error"},
+    {"unparseable.json", "is not valid JSON: parse error"},
     {"bad_size.json", "\"levelSize\" must be two positive decimal numbers"},
     {"zero_height.json", "\"levelSize\" must be two positive decimal numbers"},
     {"too_few_blocks.json", "lays out 3 rows = 8 cells, but \"blocks\" holds 7"},
@@ -71,7 +71,7 @@ TEST(LevelCheck, RefusesNumbersBeyondTheLevelFormatsLimits) {
       {"11*1", "1000000", "\"MoveNum\" must be at most 999 (found 1000000)"},
       {"11*1", "-11", "\"MoveNum\" must be at least 1 (found -11)"},
       {"11*1", "4294967298", "\"MoveNum\" must be a whole number from -2147483648 to 2147483647"},
-      {"11*1", "1e400", "not valid JSON: [json.exception.out_of_range.406]"},  // too large for a double
+      {"11*1", "1e400", "is not valid JSON: number overflow parsing '1e400'"},  // too large for a double
   };
   for (const auto& c : cases) {
     const std::string doc = std::string("{\"levelId\": 1, \"levelSize\": \"") + c.size +

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/Input.h"
+#include "platform/storage/FileReader.h"
 
 namespace engine {
 
@@ -89,14 +89,12 @@ bool Script::parse(const std::string& text, Script& out, std::string& error) {
 }
 
 bool Script::load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read script file " + path;
+    const FileRead file = readFile(path);
+    if (!file.ok()) {
+        error = "cannot read script file " + file.error;
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    if (!parse(ss.str(), out, error)) {
+    if (!parse(file.text, out, error)) {
         error = path + ": " + error;
         return false;
     }

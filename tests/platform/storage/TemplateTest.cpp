@@ -175,6 +175,8 @@ TEST_F(TemplateTest, AFileThatDoesNotParseYieldsNoTemplate) {
         {"templates/malformed.json", "is not valid JSON"},
         {"templates/not_a_node.json", "a template must be one node"},
         {"templates/absent.json", "does not exist"},
+        // A number no double holds, as a label's font size once aborted the game.
+        {"templates/huge_number.json", "is not valid JSON: number overflow"},
     };
     for (const Case& c : cases) {
         std::string log;
