@@ -92,8 +92,8 @@ void GameManager::start() {
     openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
     openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
     if (!SUIManager::Instance->find(EUITYPE::Loding)) {
-        // Without its loading screen the game still goes on to the level.
-        engine::Log::error("the loading screen (UIPrefabs/Loding) did not open; going on to the level");
+        // Without its loading screen the game still goes on.
+        engine::Log::error("the loading screen (UIPrefabs/Loding) did not open; going on without it");
         showToast(object().scene(), Localization::GetValue("error_loading_screen"));
         Loding::enterGame(object().scene());
     }

@@ -37,8 +37,8 @@ public:
     void clickNo();
 
     // What closing the loading screen does for the game: the first-launch
-    // marks, the reward-numbers switch, the SDK's entry, and the level. Also
-    // run when the loading screen's template is missing.
+    // marks, the home screen, the reward-numbers switch and the SDK's entry.
+    // Also run when the loading screen's template is missing.
     static void enterGame(engine::Scene& scene);
 
 private:

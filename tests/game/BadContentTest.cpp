@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"MissingBallOfAnotherLevel", levelDocument(1, 10, kYellowRow), {"balls/red.json"}, true, "",
                    "balls/red.json: does not exist"},
         BadContent{"NoLoadingScreen", levelDocument(1, 10, kYellowRow), {"UIPrefabs/Loding.json"}, true,
-                   "loading screen", "the loading screen (UIPrefabs/Loding) did not open", 0}),
+                   "loading screen", "the loading screen (UIPrefabs/Loding) did not open; going on without it", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
