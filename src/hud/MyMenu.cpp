@@ -68,7 +68,6 @@ MyMenu* MyMenu::find() {
 void MyMenu::awake() {
     Object& root = object();
     shade_ = root.getComponent<engine::Image>();
-    props_ = engine::childAt(root, {kPropsChild}, "props container");
     mask_ = engine::childAt(root, {kPropsChild, kMaskIndex}, "Mask");
     for (int i = 0; i < kPropCount; ++i) {
         buttons_[static_cast<size_t>(i)] = engine::childAt(root, {kPropsChild, i}, "prop button");

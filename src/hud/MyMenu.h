@@ -131,7 +131,7 @@ private:
     engine::Button* buttonControl(int i) const;
     engine::Text* countText(int i) const;
 
-    engine::Ref<engine::Object> props_, mask_, fly_, glow_;
+    engine::Ref<engine::Object> mask_, fly_, glow_;
     engine::Ref<engine::Image> shade_;
     std::array<engine::Ref<engine::Object>, kPropCount> buttons_, locks_, guides_;
     int selected_ = -1;
