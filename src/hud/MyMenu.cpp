@@ -156,6 +156,11 @@ void MyMenu::enableUnlockedButtons() {
 void MyMenu::levelStarting() {
     if (isClickMenu) cancelSelection();
     ready_ = false;
+    // A guide the last level left up (a restart from the settings) goes.
+    stopRoutine("ClosProInfo");
+    guiding_ = -1;
+    for (const auto& guide : guides_) setShown(guide.get(), false);
+    if (shade_) shade_->setEnabled(false);
     if (boomPw) {
         engine::tweensOf(object()).killAll(*boomPw);
         boomPw->setFillAmount(0);

@@ -60,7 +60,7 @@ public:
 
     // --- the level ---
     // A level is being laid out: the power ring empties, a prop still chosen
-    // is taken back, and the bar ignores taps until Init.
+    // is taken back, a guide still up goes, and the bar ignores taps until Init.
     void levelStarting();
     // The launcher has slid into place: counts, unlocks, gifts and guides.
     void Init();
