@@ -16,7 +16,7 @@
 //        count (bubble and text), child 4 the badge of the unlock level; the
 //        hammer's child 5 plays the strike. The chosen button is moved last,
 //        over the Mask, and is found again by its name.
-//   2    the cash button;  3  one lock overlay per prop;
+//   2    the cash button;  3  one lock overlay per prop (child 1 its level label);
 //   4    one guide per prop: child 0 the intro (its child 0 the card), child 1
 //        the info panel (its child 1 the tap target over the prop's button);
 //   5    the layer the power icons fly in;  6  the share button (child 0 its label).
