@@ -31,6 +31,7 @@ class PAudiosManager;
 class GoldAndDollarRandomUtil;
 class Exchange;
 class Currency;
+class MyMenu;
 enum class TopBarSlot;
 class UITopMenu;
 
@@ -159,6 +160,15 @@ public:
     bool isRefresh = false;
     bool countTime = false;
     BallRef time;  // the countdown's text label
+    // The daily pots' cycle countdown (GameManagerActivity.cpp): runs, by the
+    // wall clock, until clickBoxTime; then the pots must be reset (isRefresh).
+    static constexpr int kPotCycleSeconds = 6 * 3600;
+    engine::Routine countdown();
+    void startTime();
+    void stopTime();
+    // The countdown label's text for the time left, never below zero nor
+    // above a whole cycle (the clock may be set back).
+    static std::string countdownText(int secondsLeft);
 
     // --- launcher ---
     BallRef ballNumber[2];  // slot 0 fires next, slot 1 waits
@@ -321,6 +331,8 @@ private:
     void burstRingBall(engine::Object& ball);
     void findDetachedBalls();
     void dropBall(engine::Object& ball);
+    // One fallen ball's icon flies from over it into the props bar's bomb button.
+    void flyPowerIcon(MyMenu& bar, const engine::Object& ball);
 
     BoardScratch boardSearch_;
 };

@@ -1,5 +1,6 @@
 #include "locale/Currency.h"
 
+#include <cmath>
 #include <memory>
 
 #include "game/GameManager.h"
@@ -112,9 +113,11 @@ long long Currency::changeGoldToDollarLong(float num) const {
 }
 
 std::string Currency::text(double usd) const {
+    if (!std::isfinite(usd)) usd = 0;
     // In 32-bit float arithmetic, as the amounts are kept.
     const float local = static_cast<float>(usd) * exchangeRate;
-    return symbol + formatNumber(local, saveDecimal);
+    const std::string amount = formatNumber(local, saveDecimal);
+    return amount[0] == '-' ? "-" + symbol + amount.substr(1) : symbol + amount;
 }
 
 std::string Currency::localAmount(double local) const { return formatNumber(local, saveDecimal); }

@@ -6,7 +6,6 @@
 #include "game/GameManager.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/storage/ComponentRegistry.h"
 #include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
@@ -123,6 +122,13 @@ std::string Localization::GetValue(const std::string& key) {
     return text;
 }
 
+std::string textWith(const std::string& key, const std::string& value) {
+    std::string text = Localization::GetValue(key);
+    for (size_t at = text.find("XX"); at != std::string::npos; at = text.find("XX", at + value.size()))
+        text.replace(at, 2, value);
+    return text;
+}
+
 void Localization::SetLanguage(int language) {
     if (localizationDatas.empty()) Init();
     languageOverride() = 0;
@@ -181,19 +187,5 @@ void LocalizationText::OnLocalize() {
     if (!key.empty()) text = Localization::GetValue(key);
 }
 
-void registerLocaleComponents() {
-    engine::ComponentRegistry::instance()
-        .add<LocalizationText>("LocalizationText")
-        .field("key", &LocalizationText::key)
-        .field("text", &engine::Text::text)
-        .field("font", &engine::Text::font)
-        .field("fontSize", &engine::Text::fontSize)
-        .field("color", &engine::Graphic::color)
-        .field("alignment", &engine::Text::alignment)
-        .field("wrap", &engine::Text::wrap)
-        .field("bestFit", &engine::Text::bestFit)
-        .field("bestFitMinSize", &engine::Text::bestFitMinSize)
-        .field("lineSpacing", &engine::Text::lineSpacing);
-}
 
 }  // namespace hexpop

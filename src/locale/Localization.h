@@ -7,6 +7,7 @@
 // the table test finds every one:
 //     Localization::GetValue("提现界面-提示1")
 //     label->setKey("主界面-开始")
+//     textWith("提现界面-提示1", "9000")   // the text with its "XX" replaced
 //     constexpr TextKeyRange kGoodsNames{"实物兑换界面-物品标签", 1, 12};  // "…1" … "…12"
 #include <functional>
 #include <string>
@@ -60,6 +61,9 @@ public:
     // weight when the label's font was bold.
     static std::string fontFor(int language, const std::string& labelFont);
 };
+
+// The text of `key` with every "XX" in it replaced by `value`.
+std::string textWith(const std::string& key, const std::string& value);
 
 enum class LocalizationEventType : int { ChangeLanguage = 0 };
 

@@ -5,7 +5,7 @@
 
 namespace hexpop {
 
-// "$1.25": the US form, two decimals, thousands grouped ("$1,234.50").
+// `usd` dollars in the game's currency ("$1.25", "฿37.5", "Rp17500"); see Currency.
 std::string dollarText(double usd);
 
 }  // namespace hexpop

@@ -17,7 +17,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
+#include "platform/ui/Button.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/SUIManager.h"
+#include "ui/home/MainUI.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +50,19 @@ fs::path assetsWithLevels(const TempDir& into, const fs::path& levelDir) {
     for (const auto& entry : fs::directory_iterator(HEXPOP_SOURCE_ASSETS))
         if (entry.path().filename() != "Level") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     fs::create_directory_symlink(fs::absolute(levelDir), assets / "Level");
+    return assets;
+}
+
+fs::path assetsWithout(const TempDir& into, const std::set<std::string>& missing, const fs::path& levelDir) {
+    const fs::path shipped = HEXPOP_SOURCE_ASSETS;
+    const fs::path assets = into.path() / "assets";
+    for (auto it = fs::recursive_directory_iterator(shipped); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relative = fs::relative(it->path(), shipped);
+        if (!levelDir.empty() && *relative.begin() == "Level") continue;
+        if (it->is_directory()) fs::create_directories(assets / relative);
+        else if (!missing.count(relative.string())) fs::create_symlink(it->path(), assets / relative);
+    }
+    if (!levelDir.empty()) fs::create_directory_symlink(fs::absolute(levelDir), assets / "Level");
     return assets;
 }
 
@@ -93,6 +109,20 @@ GameScene::~GameScene() {
 
 GameManager& GameScene::gm() { return *GameManager::Instance; }
 ReadMapInfo& GameScene::map() { return *GameManager::Instance->loadMap; }
+
+bool GameScene::startFromHome(double waitSeconds) {
+    const double until = scene_->time().time + waitSeconds;
+    SUIBase* home = nullptr;
+    while (!(home = SUIManager::Instance ? SUIManager::Instance->find(EUITYPE::MainUI) : nullptr) &&
+           scene_->time().time < until)
+        frame();
+    engine::Object* start = home ? home->object().find(MainUI::kStartButtonPath) : nullptr;
+    auto* button = start ? start->getComponent<engine::Button>() : nullptr;
+    if (!button) return false;
+    button->onClick.invoke();
+    frame();
+    return true;
+}
 
 void GameScene::run(double seconds) {
     const double end = scene_->time().time + seconds - 1e-9;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine { class Scene; }
@@ -35,6 +36,12 @@ private:
 // entry) except for Level/, which is `levelDir`.
 std::filesystem::path assetsWithLevels(const TempDir& into, const std::filesystem::path& levelDir);
 
+// An assets folder below `into` that is the shipped one linked file by file,
+// without the files in `missing` ("balls/red.json"), and with `levelDir` as
+// its Level/ folder (the shipped one when empty).
+std::filesystem::path assetsWithout(const TempDir& into, const std::set<std::string>& missing,
+                                    const std::filesystem::path& levelDir = {});
+
 std::string readFile(const std::filesystem::path& file);
 
 class GameScene {
@@ -54,6 +61,9 @@ public:
     // Runs frames of 1/60 s until `seconds` of game time have passed.
     void run(double seconds);
     void frame() { run(kFrame); }
+    // Runs until the home screen is up (after the loading bar), presses its
+    // start button and runs one frame; false when no home screen came.
+    bool startFromHome(double waitSeconds = 6);
 
 private:
     TempDir ownData_;

@@ -1,4 +1,4 @@
-// Dollar texts in the US form, and the general number format of the counters.
+// Dollar texts in the game's currency, and the general number format of the counters.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +9,9 @@
 namespace hexpop {
 namespace {
 
-TEST(Money, DollarsReadWithTwoDecimalsAndGroupedThousands) {
+TEST(Money, WithNoGameCurrencyYetDollarsReadInTheDefaultRow) {
     const std::pair<double, const char*> cases[] = {
-        {1.25, "$1.25"},       {0, "$0.00"},        {0.125, "$0.13"},  {0.004, "$0.00"},
-        {1234.5, "$1,234.50"}, {1e6, "$1,000,000.00"}, {-2, "-$2.00"}, {NAN, "$0.00"},
+        {1.25, "$1.25"}, {0, "$0"}, {0.1255, "$0.126"}, {0.0004, "$0"}, {1234.5, "$1234.5"}, {-2, "-$2"}, {NAN, "$0"},
     };
     for (auto [usd, text] : cases) EXPECT_EQ(dollarText(usd), text) << usd;
 }

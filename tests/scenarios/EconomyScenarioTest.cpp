@@ -62,7 +62,7 @@ TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
     // The top bar after its count-up.
     EXPECT_EQ(topBar(run, "goldNumber"), std::to_string(coins));
     EXPECT_EQ(topBar(run, "currentDollarNumber"), dollarText(dollars));
-    EXPECT_EQ(topBar(run, "dollarNumber"), "$0.00");
+    EXPECT_EQ(topBar(run, "dollarNumber"), dollarText(0));
 
     EXPECT_EQ(played(run, "card_coin"), 1);
     EXPECT_EQ(played(run, "card_dollar"), 2) << "the dollar's arrival and the box prize's";

@@ -20,12 +20,12 @@ namespace {
 
 constexpr int64_t kStart = 1'700'000'000'000;  // ms since 1970
 
-struct Clock {
+struct FilterClock {
     int64_t now = kStart;
-    Clock() {
+    FilterClock() {
         UtcClock::set([this] { return now; });
     }
-    ~Clock() { UtcClock::set(nullptr); }
+    ~FilterClock() { UtcClock::set(nullptr); }
 };
 
 // One request to the filter ('?'), or a show it is told of ('!'), and what
@@ -68,7 +68,7 @@ TEST(AdFilterFirstNoShow, TheFirstChecksOfAnInstallRefuseAndEveryCheckIsCounted)
 TEST(AdFilterTime, AShowWaitsForTheIntervalAndAClockSetBackCountsAsTimeGoneBy) {
     ScopedBridge bridge;
     ScopedPrefs prefs;
-    Clock clock;
+    FilterClock clock;
     QAdFilterTime filter("fl_all", "", "", 30);
     EXPECT_EQ(filter.key(), "AdFilter_Time__fl_all");
     QFullAd position("fl_test", 9);
@@ -86,7 +86,7 @@ TEST(AdFilterTime, AShowWaitsForTheIntervalAndAClockSetBackCountsAsTimeGoneBy) {
 TEST(AdFilterTime, AStoredTimeThatIsNotANumberCountsAsNoShow) {
     ScopedBridge bridge;
     ScopedPrefs prefs;
-    Clock clock;
+    FilterClock clock;
     prefs->setString("AdFilter_Time__fl_all", "12abc");
     QAdFilterTime filter("fl_all", "", "", 30);
     QFullAd position("fl_test", 9);
@@ -103,7 +103,7 @@ class RemoteOverride : public ::testing::TestWithParam<RemoteCase> {};
 TEST_P(RemoteOverride, ARemoteValueOfZeroLetsEveryRequestThrough) {
     ScopedBridge bridge;
     ScopedPrefs prefs;
-    Clock clock;
+    FilterClock clock;
     bridge->abContent["hexpop"] = R"({"fl_key":0})";
     auto filter = GetParam().make();
     QFullAd position("fl_test", 9);
@@ -141,7 +141,7 @@ TEST(RemoteOverride, AValueOnceReceivedStaysWhenLaterContentLacksTheKey) {
 TEST(InterstitialFilters, ARefusingFilterStopsTheCheckSoTheFiltersAfterItKeepTheirCounters) {
     ScopedBridge bridge;
     ScopedPrefs prefs;
-    Clock clock;
+    FilterClock clock;
     QFullAd position("fl_box", 3);
     position.AddAdFilter({std::make_shared<QAdFilterFirstNoShow>("fl_box", "", "", 1),
                           std::make_shared<QAdFilterTime>("fl_all", "", "", 30),
