@@ -83,25 +83,28 @@ void Localization::Init() {
     localizationDatas.clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
-    const engine::JsonRead read = engine::parseJson(*text, kTable);
+    engine::JsonRead read = engine::parseJson(*text, kTable);
     if (!read.ok()) {
         engine::Log::error("texts: " + read.error);
         return;
     }
-    const nlohmann::json& doc = read.value;
+    nlohmann::json& doc = read.value;
     if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
         engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
         return;
     }
-    auto member = [](const nlohmann::json& row, const char* name) {
+    // The texts move out of the parsed document rather than being copied.
+    auto take = [](nlohmann::json& row, const char* name) {
         auto it = row.find(name);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+        return it != row.end() && it->is_string() ? std::move(it->get_ref<std::string&>()) : std::string();
     };
-    for (const auto& row : doc["Data"]) {
+    nlohmann::json& rows = doc["Data"];
+    localizationDatas.reserve(rows.size());
+    for (auto& row : rows) {
         if (!row.is_object()) continue;
-        localizationDatas.push_back({member(row, "Key"), member(row, "English"), member(row, "Portuguese"),
-                                     member(row, "Vietnamese"), member(row, "Thai"), member(row, "Indonesian"),
-                                     member(row, "Malaysia")});
+        localizationDatas.push_back({take(row, "Key"), take(row, "English"), take(row, "Portuguese"),
+                                     take(row, "Vietnamese"), take(row, "Thai"), take(row, "Indonesian"),
+                                     take(row, "Malaysia")});
     }
 }
 
