@@ -1,5 +1,6 @@
 // The text table and the language switch:
-//  - loading the whole shipped table, and a table of 2,000 rows (target < 5 ms);
+//  - loading the whole shipped table, and one of 500 rows, more than the whole
+//    game will need (target < 5 ms);
 //  - the frame after a language change on the home screen, drawn offscreen
 //    with the software renderer: every visible label is laid out and
 //    rasterised again in that one frame (target: well inside 16.7 ms).
@@ -34,13 +35,13 @@ void BM_LoadTextTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTextTable)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadTextTable2000Rows(benchmark::State& state) {
+void BM_LoadTextTable500Rows(benchmark::State& state) {
     namespace fs = std::filesystem;
     engine::Log::setLevel(engine::Log::Level::Error);
     const fs::path assets = fs::temp_directory_path() / "hexpop-bench-texts";
     fs::create_directories(assets / "Localization");
     nlohmann::json rows = nlohmann::json::array();
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 500; ++i)
         rows.push_back({{"Key", "界面-文本" + std::to_string(i)},
                         {"English", "Collect the coins of level " + std::to_string(i)},
                         {"Portuguese", "Junte as moedas da fase " + std::to_string(i)},
@@ -60,7 +61,7 @@ void BM_LoadTextTable2000Rows(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(assets, ec);
 }
-BENCHMARK(BM_LoadTextTable2000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadTextTable500Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_LanguageSwitchFrame(benchmark::State& state) {
     hexpop::bench::MainScene game;

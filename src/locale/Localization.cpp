@@ -2,13 +2,14 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "game/GameManager.h"
-#include "platform/ui/text/FontLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/text/FontLibrary.h"
 
 namespace hexpop {
 
@@ -34,6 +35,10 @@ std::map<LocalizationEventType, std::vector<Listener>>& listeners() {
 int& nextToken() {
     static int token = 0;
     return token;
+}
+std::unordered_map<std::string, size_t>& rowOfKey() {
+    static std::unordered_map<std::string, size_t> index;
+    return index;
 }
 int& languageOverride() {
     static int language = 0;
@@ -81,6 +86,7 @@ std::string Localization::fontFor(int language, const std::string& labelFont) {
 void Localization::Init() {
     curLanguage = languageOfRun();
     localizationDatas.clear();
+    rowOfKey().clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
     engine::JsonRead read = engine::parseJson(*text, kTable);
@@ -106,13 +112,15 @@ void Localization::Init() {
                                      take(row, "Vietnamese"), take(row, "Thai"), take(row, "Indonesian"),
                                      take(row, "Malaysia")});
     }
+    // Each key's last row: that is the one a lookup gives.
+    rowOfKey().reserve(localizationDatas.size());
+    for (size_t i = 0; i < localizationDatas.size(); ++i) rowOfKey()[localizationDatas[i].Key] = i;
 }
 
 std::string Localization::GetValue(const std::string& key) {
     if (localizationDatas.empty()) Init();
-    const LocalizationData* found = nullptr;
-    for (const auto& row : localizationDatas)
-        if (row.Key == key) found = &row;  // the last matching row wins
+    const auto at = rowOfKey().find(key);
+    const LocalizationData* found = at == rowOfKey().end() ? nullptr : &localizationDatas[at->second];
     if (!found) {
         reportOnce("no row for", key);
         return key;
@@ -142,6 +150,7 @@ void Localization::SetLanguage(int language) {
 
 void Localization::reset() {
     localizationDatas.clear();
+    rowOfKey().clear();
     curLanguage = 0;
     languageOverride() = 0;
     reportedGaps().clear();
