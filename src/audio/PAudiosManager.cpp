@@ -1,10 +1,10 @@
 #include "audio/PAudiosManager.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/backend/Rumble.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/util/QUtil.h"
 
 namespace hexpop {
 
@@ -38,9 +38,8 @@ void PAudiosManager::StopSound() {
 void PAudiosManager::PlayVibration() {
     if (!vibration) return;
     ++vibrations;
-    // TODO(storage-utils): QUtil::Vibrate(kVibrationMs), the phone's vibrator,
-    // once the storage utilities are in; on the desktop a game controller rumbles.
-    engine::Rumble::pulse(kVibrationMs);
+    // The phone's vibrator; on the desktop a game controller rumbles.
+    QGF::QUtil::Instance().Vibrate(kVibrationMs);
 }
 
 void PAudiosManager::play(std::string PAudiosManager::*clip) {

@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+
 #include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GameInfo.h"
@@ -29,11 +31,12 @@ void GameManager::awake() {
     LeveL = p.getInt("hightScore", 1);
     if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
-    boomNumber = p.getInt("boomNumber", 0);
-    caiqiuNumber = p.getInt("caiqiuNumber", 0);
-    lightningNmber = p.getInt("lightningNmber", 0);
-    laserNumber = p.getInt("laserNumber", 0);
-    hammerNumber = p.getInt("hammerNumber", 0);
+    // A stock is never negative, whatever the store says.
+    boomNumber = std::max(0, p.getInt("boomNumber", 0));
+    caiqiuNumber = std::max(0, p.getInt("caiqiuNumber", 0));
+    lightningNmber = std::max(0, p.getInt("lightningNmber", 0));
+    laserNumber = std::max(0, p.getInt("laserNumber", 0));
+    hammerNumber = std::max(0, p.getInt("hammerNumber", 0));
     allXxNumber = p.getInt("allXxNumber", 0);
     proIndex = p.getInt("proIndex", 0);
     saveDay = p.getInt("saveDay", 0);

@@ -14,6 +14,7 @@
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "shooter/PBtnShort.h"
+#include "hud/MyMenu.h"
 #include "hud/UITopMenu.h"
 #include "ui/SUIManager.h"
 
@@ -29,6 +30,11 @@ Vec2 ReadMapInfo::cellCentre(int j, int i) const {
 }
 
 bool ReadMapInfo::isTallDevice() { return false; }
+
+bool ReadMapInfo::isPropLevel(int level) const {
+    return level == boomLevel || level == caiqiuLevel || level == ligthningLevel || level == laserLevel ||
+           level == HammerLevel;
+}
 
 Object* ReadMapInfo::ballContainer() const { return m_point ? m_point->parent() : nullptr; }
 
@@ -92,6 +98,8 @@ void ReadMapInfo::resetForLevel(const LevelData& levelData) {
     gm.m_listA.clear();
     gm.m_listB.clear();
     while (!gm.m_stackA.empty()) gm.m_stackA.pop();
+    // The props bar of the last level: its power ring empties.
+    if (MyMenu* bar = MyMenu::find()) bar->levelStarting();
 }
 
 bool ReadMapInfo::pickupStripped(const ballData& b, Vec2 p) const {
@@ -232,7 +240,7 @@ void ReadMapInfo::startIntro() {
         engine::doMoveY(*mainCamera, target, 1.0f).setEase(engine::Ease::Linear).onComplete([this, level1] {
             showMovesCounter();
             if (level1) {
-                // The first-game tutorial opens here once it exists.
+                if (SUIManager::Instance) SUIManager::Instance->OpenUI(EUITYPE::FirstGameFinger);
             } else if (GameManager::Instance) {
                 GameManager::Instance->clickRest = false;
             }
@@ -244,11 +252,9 @@ void ReadMapInfo::startIntro() {
         float target = (!tall && !level1) ? base - 1 : ((tall && level1) ? base - 3 : base - 2);
         engine::doMoveY(*shorts, target, 1.0f).setEase(engine::Ease::Linear).onComplete([this] {
             GameManager& g = *GameManager::Instance;
-            // On the prop levels the props bar's guide is what enables
-            // shooting; until that guide exists those levels would never let
-            // the player shoot, so shooting starts here on every level.
-            g.isShort = true;
-            // The props bar initialises here once it exists.
+            // On a prop's unlock level the props bar's guide enables shooting.
+            g.isShort = !isPropLevel(g.LeveL);
+            if (MyMenu* bar = MyMenu::find()) bar->Init();
         });
     }
     gm.ballStart();
@@ -273,6 +279,7 @@ void ReadMapInfo::openLevelScreens() {
     engine::Scene& scene = object().scene();
     gm.menuUi = scene.find("SUIManager/UIRoot/MainRoot/MyMenu");
     if (gm.menuUi) gm.menuUi->transform().setLocalPosition({0, -80, 0});
+    if (MyMenu* bar = MyMenu::find()) bar->showPow2 = true;
     const bool tall = isTallDevice();
     if (Object* base = scene.find("Canvas/bg/paotai")) {
         Vec3 p = base->transform().localPosition();

@@ -58,6 +58,8 @@ public:
     int rowLength(int row) const { return (row % 2 == 1) ? curX - 1 : curX; }
     // Tall phones get their launcher lower (none on the desktop).
     static bool isTallDevice();
+    // A level on which a prop is introduced (its guide starts the play).
+    bool isPropLevel(int level) const;
 
     // The message shown when a level cannot be started (empty when it can).
     std::string lastError;

@@ -190,7 +190,7 @@ engine::Routine UITopMenu::changeDollarNumber() {
     if (const GameManager* gm = GameManager::Instance) setText(currentDollarNumber.get(), dollarText(gm->currentDollarNumber));
 }
 
-void UITopMenu::deletCurrentDollar() { setText(currentDollarNumber.get(), "0"); }
+void UITopMenu::deletCurrentDollar() { setText(currentDollarNumber.get(), dollarText(0)); }
 
 Object* UITopMenu::slotObject(TopBarSlot slot) const {
     switch (slot) {

@@ -77,7 +77,9 @@ TEST_F(RewardBands, EachDollarBalanceDrawsFromItsBand) {
         gm->dollarNumber = balance;
         EXPECT_EQ(Rewards::dollarBand(balance), band) << balance;
         // Far under the cap, the candidate itself is paid.
-        if (balance < 295) EXPECT_FLOAT_EQ(rewards->obtainDollar(), static_cast<float>(band)) << balance;
+        if (balance < 295) {
+            EXPECT_FLOAT_EQ(rewards->obtainDollar(), static_cast<float>(band)) << balance;
+        }
     }
 }
 
@@ -91,7 +93,9 @@ TEST_F(RewardBands, EachCoinBalanceDrawsFromItsBand) {
     for (auto [balance, band] : cases) {
         gm->goldNumber = balance;
         EXPECT_EQ(Rewards::goldBand(balance), band) << balance;
-        if (balance >= 0) EXPECT_EQ(rewards->obtainGold(), band) << balance;
+        if (balance >= 0) {
+            EXPECT_EQ(rewards->obtainGold(), band) << balance;
+        }
     }
 }
 

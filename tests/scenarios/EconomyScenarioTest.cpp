@@ -108,6 +108,7 @@ TEST(EconomyScenario, EveryShotEventPlaysItsClip) {
         {"a laser", prop("z", {row("RRRR.R.RRRR"), row(".........."), row(".....R.....")}, 0, 8), {"laser"}},
         {"the hammer and the drop", hammer, {"hammer", "ground"}},
         {"the pause button", pause, {"key"}},
+        {"the launcher balls swapped", {{row("TTTTTRYTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 232 1067"}}, {"switchs"}},
     };
     for (const Case& c : cases) {
         const ShotResult run = play(c.how);

@@ -34,7 +34,7 @@ struct ShotPlay {
     std::vector<std::string> script;  // lines of the automation script
     long long frames = 420;
     bool dev = false;  // --dev: the developer keys
-    std::string remoteConfig;  // remote_config.json of the data folder, when given
+    std::string remoteConfig = {};  // remote_config.json of the data folder, when given
 };
 
 struct ShotResult {

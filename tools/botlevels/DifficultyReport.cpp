@@ -81,13 +81,18 @@ bool standsOut(const LevelDifficulty& level) {
 }
 
 void writeMarkdown(const std::vector<LevelDifficulty>& levels, int seeds, const std::string& chartFile,
-                   std::ostream& out) {
+                   const std::vector<std::string>& lost, const std::string& notesFile, std::ostream& out) {
     out << "# Level difficulty\n\n"
         << "Made by `tools/botlevels --report --seeds " << seeds << "`: the bot plays every level on " << seeds
         << " seeds, headless, and this page gives the share of the move budget it has left when the last colour "
            "goes (a lost run counts as 0 %). The curve should fall by band as tools/levelgen/README.md describes, "
            "with the breathers (every tenth level and 26, 31, 37) above their neighbours on purpose.\n\n"
         << "![moves left by level](" << chartFile << ")\n\n";
+
+    out << "## Runs lost\n\n";
+    if (lost.empty()) out << "None: every level was won on every seed.\n\n";
+    for (const auto& line : lost) out << "- " << line << "\n";
+    if (!lost.empty()) out << "\n";
 
     std::vector<const LevelDifficulty*> outliers;
     for (const auto& l : levels)
@@ -100,6 +105,7 @@ void writeMarkdown(const std::vector<LevelDifficulty>& levels, int seeds, const 
         out << "- Level " << l->level << ": " << percent(l->medianLeft) << " left against " << percent(l->neighbourMedian)
             << " around it" << (l->breather ? " (a breather, easier by design)" : "") << ".\n";
     if (!outliers.empty()) out << "\n";
+    if (!notesFile.empty()) out << "Why they stand out, and what was done: [" << notesFile << "](" << notesFile << ").\n\n";
 
     out << "## By level\n\n"
         << "| level | band | moves | won | shots (median) | left (median) | left (lowest–highest) | note |\n"

@@ -41,7 +41,9 @@ void compareWithNeighbours(std::vector<LevelDifficulty>& levels);
 inline constexpr double kStandOut = 0.15;
 bool standsOut(const LevelDifficulty& level);
 
+// `lost` lists the runs the bot lost, one line each with level and seed;
+// `notesFile`, when not empty, is a hand-written page on the standouts.
 void writeMarkdown(const std::vector<LevelDifficulty>& levels, int seeds, const std::string& chartFile,
-                   std::ostream& out);
+                   const std::vector<std::string>& lost, const std::string& notesFile, std::ostream& out);
 
 }  // namespace botlevels

@@ -66,7 +66,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
     return true;
 }
 
-int writeReport(const Options& o, const std::vector<botlevels::LevelDifficulty>& levels) {
+int writeReport(const Options& o, const std::vector<botlevels::LevelDifficulty>& levels,
+                const std::vector<std::string>& lost) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(o.out, ec);
@@ -77,8 +78,10 @@ int writeReport(const Options& o, const std::vector<botlevels::LevelDifficulty>&
         std::cerr << "botlevels: " << error << "\n";
         return 1;
     }
+    // The hand-written notes on the standouts, linked when they are there.
+    const std::string notes = fs::exists(fs::path(o.out) / "difficulty-notes.md") ? "difficulty-notes.md" : "";
     std::ofstream md(markdown);
-    botlevels::writeMarkdown(levels, static_cast<int>(o.seeds), chart.filename().string(), md);
+    botlevels::writeMarkdown(levels, static_cast<int>(o.seeds), chart.filename().string(), lost, notes, md);
     md.close();
     if (!md) {
         std::cerr << "botlevels: cannot write " << markdown.string() << "\n";
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
     }
     if (o.report) {
         botlevels::compareWithNeighbours(levels);
-        if (writeReport(o, levels) != 0) return 1;
+        if (writeReport(o, levels, lost) != 0) return 1;
     }
     return lost.empty() ? 0 : 1;
 }

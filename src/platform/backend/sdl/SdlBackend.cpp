@@ -9,8 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend/Rumble.h"
-#include "platform/backend/sdl/ControllerRumble.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/render/WorldRenderer.h"
@@ -62,8 +60,6 @@ bool SdlBackend::open(const BackendOptions& options) {
         return false;
     }
     videoInitialised_ = true;
-    // A game controller, when there is one, buzzes where a phone would vibrate.
-    if (!offscreen_) Rumble::setDevice(&ControllerRumble::pulse);
 
     software_ = offscreen_ || softwareRequested();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -160,8 +156,6 @@ void SdlBackend::close() {
     frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    Rumble::setDevice(nullptr);
-    ControllerRumble::close();
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInitialised_ = false;
     framesDrawn_ = 0;
