@@ -68,7 +68,6 @@ MyMenu* MyMenu::find() {
 void MyMenu::awake() {
     Object& root = object();
     shade_ = root.getComponent<engine::Image>();
-    props_ = engine::childAt(root, {kPropsChild}, "props container");
     mask_ = engine::childAt(root, {kPropsChild, kMaskIndex}, "Mask");
     for (int i = 0; i < kPropCount; ++i) {
         buttons_[static_cast<size_t>(i)] = engine::childAt(root, {kPropsChild, i}, "prop button");
@@ -157,6 +156,11 @@ void MyMenu::enableUnlockedButtons() {
 void MyMenu::levelStarting() {
     if (isClickMenu) cancelSelection();
     ready_ = false;
+    // A guide the last level left up (a restart from the settings) goes.
+    stopRoutine("ClosProInfo");
+    guiding_ = -1;
+    for (const auto& guide : guides_) setShown(guide.get(), false);
+    if (shade_) shade_->setEnabled(false);
     if (boomPw) {
         engine::tweensOf(object()).killAll(*boomPw);
         boomPw->setFillAmount(0);

@@ -16,7 +16,7 @@
 //        count (bubble and text), child 4 the badge of the unlock level; the
 //        hammer's child 5 plays the strike. The chosen button is moved last,
 //        over the Mask, and is found again by its name.
-//   2    the cash button;  3  one lock overlay per prop;
+//   2    the cash button;  3  one lock overlay per prop (child 1 its level label);
 //   4    one guide per prop: child 0 the intro (its child 0 the card), child 1
 //        the info panel (its child 1 the tap target over the prop's button);
 //   5    the layer the power icons fly in;  6  the share button (child 0 its label).
@@ -60,7 +60,7 @@ public:
 
     // --- the level ---
     // A level is being laid out: the power ring empties, a prop still chosen
-    // is taken back, and the bar ignores taps until Init.
+    // is taken back, a guide still up goes, and the bar ignores taps until Init.
     void levelStarting();
     // The launcher has slid into place: counts, unlocks, gifts and guides.
     void Init();
@@ -131,7 +131,7 @@ private:
     engine::Button* buttonControl(int i) const;
     engine::Text* countText(int i) const;
 
-    engine::Ref<engine::Object> props_, mask_, fly_, glow_;
+    engine::Ref<engine::Object> mask_, fly_, glow_;
     engine::Ref<engine::Image> shade_;
     std::array<engine::Ref<engine::Object>, kPropCount> buttons_, locks_, guides_;
     int selected_ = -1;

@@ -12,15 +12,14 @@ namespace hexpop {
 const std::array<PropDef, kPropCount>& propTable() {
     static const std::array<PropDef, kPropCount> table{{
         {"boomNumber", &GameManager::boomNumber, &ReadMapInfo::boomLevel, kind::Bomb, "c_bomb_props_click",
-         RewardAdsType::AddBoom, 3, "prop_bomb_name", "prop_bomb_info"},
+         RewardAdsType::AddBoom, 3},
         {"caiqiuNumber", &GameManager::caiqiuNumber, &ReadMapInfo::caiqiuLevel, kind::Rainbow,
-         "c_Universal_props_click", RewardAdsType::AddCaiqiu, 3, "prop_rainbow_name", "prop_rainbow_info"},
+         "c_Universal_props_click", RewardAdsType::AddCaiqiu, 3},
         {"lightningNmber", &GameManager::lightningNmber, &ReadMapInfo::ligthningLevel, kind::Lightning,
-         "c_Lightning_props_click", RewardAdsType::AddLigth, 3, "prop_lightning_name", "prop_lightning_info"},
+         "c_Lightning_props_click", RewardAdsType::AddLigth, 3},
         {"laserNumber", &GameManager::laserNumber, &ReadMapInfo::laserLevel, kind::Laser, "c_Laser_props_click",
-         RewardAdsType::AddLaser, 3, "prop_laser_name", "prop_laser_info"},
-        {"hammerNumber", &GameManager::hammerNumber, &ReadMapInfo::HammerLevel, 0, nullptr, std::nullopt, 6,
-         "prop_hammer_name", "prop_hammer_info"},
+         RewardAdsType::AddLaser, 3},
+        {"hammerNumber", &GameManager::hammerNumber, &ReadMapInfo::HammerLevel, 0, nullptr, std::nullopt, 6},
     }};
     return table;
 }

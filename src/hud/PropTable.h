@@ -2,7 +2,8 @@
 // The five props of the bar, in its order: bomb, rainbow, lightning, laser,
 // hammer. Everything the bar and the shop need to know about one prop lives
 // in its row: the stock field and its preference key, the level it unlocks
-// on, the ball it loads, the shop's event and advert, the pack size.
+// on, the ball it loads, the shop's event and advert, the pack size. (Its
+// name and what it does are texts of the templates, by key.)
 #include <array>
 #include <optional>
 
@@ -21,8 +22,6 @@ struct PropDef {
     const char* shopEvent;                // nullptr: the shop sends no event for it
     std::optional<RewardAdsType> advert;  // the rewarded placement that pays a pack
     int packSize;                         // what an advert or a coin purchase adds
-    const char* nameKey;                  // the prop's name in the text table
-    const char* descriptionKey;           // what it does, in the text table
 };
 
 constexpr int kPropCount = 5;

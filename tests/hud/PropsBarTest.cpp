@@ -132,6 +132,24 @@ TEST(PropsBar, ALevelStartedAgainTakesTheChosenPropBack) {
     EXPECT_EQ(play.gm().currentScore, 150) << "an ordinary colour shot";
 }
 
+TEST(PropsGuide, ALevelStartedAgainUnderItsGuideShowsItAfresh) {
+    PropsGame play({3, {row("TTTTTRRTTTR")}, 10, {}});
+    ASSERT_TRUE(play.startLevel());
+    play.wait(0.5);
+    play.tap(360, 640);  // the card: now the info panel waits for the bomb
+    ASSERT_TRUE(play.map().startLevel());
+    EXPECT_FALSE(play.bar().guideTapPoint()) << "no guide while the level slides in";
+    play.wait(1.5);
+    ASSERT_TRUE(play.bar().guideTapPoint()) << "its own guide, from the card";
+    play.wait(0.4);
+    play.tap(*play.bar().guideTapPoint());
+    play.wait(0.4);
+    play.tap(*play.bar().guideTapPoint());
+    play.wait(0.4);
+    EXPECT_EQ(play.bar().selectedProp(), 1);
+    EXPECT_EQ(play.gm().boomNumber, 3) << "the gift came once";
+}
+
 // Three reds burst where the shot lands and the ten ties that hang from them
 // fall: enough to fill the bomb's power ring once.
 const LevelRows kTenHanging = {row("RTTTTRR...."), row("......TTTT"), row(".......TTTT"),
