@@ -50,8 +50,6 @@ bool prepareReplayRun(engine::App& app, std::string& error) {
             GameClock::set(seconds);
         }
     }
-    // The clock is read once now, so the run's days and countdowns go from this reading.
-    if (app.recording()) app.recorder().setField(kClockField, exact(GameClock::now()));
 
     engine::Scene& scene = app.scene();
     app.onReplaySaved([&scene](const std::string& path) {
@@ -71,6 +69,9 @@ bool finishReplaySetup(engine::App& app, std::string& error) {
     }
     if (!app.recording()) return true;
     app.recorder().setField(kLevelField, level);
+    // Read once the SDK is up (it may give network time) and before the
+    // first frame: the run's days and countdowns go on from this reading.
+    app.recorder().setField(kClockField, exact(GameClock::now()));
     // A language that comes from the system (or --lang) is the run's; one
     // the player chose is in the data folder already.
     if (!engine::PlayerPrefs::instance().hasKey("Language"))

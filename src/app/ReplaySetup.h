@@ -10,11 +10,12 @@ namespace engine { class App; }
 
 namespace hexpop {
 
-// Before the scene is made: the clock of a replay, or the clock reading a
-// recorded run starts from. False with a message when a replay must not play.
+// Before the scene is made: the clock of a replay. False with a message when
+// a replay must not play.
 bool prepareReplayRun(engine::App& app, std::string& error);
 // Once the scene is made (the level is read): false with a message when a
-// replay was recorded on another level.
+// replay was recorded on another level; a recorded run names its level, its
+// clock reading and its language.
 bool finishReplaySetup(engine::App& app, std::string& error);
 
 }  // namespace hexpop
