@@ -155,7 +155,7 @@ int App::run() {
         double dt = kFixedStep;
         if (backend_->paced()) {
             auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
+            dt = steps_.next(std::chrono::duration<double>(now - last).count());
             last = now;
             if (scene_->time().frameCount == 0) dt = kFixedStep;
         }

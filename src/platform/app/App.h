@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/FrameSteps.h"
 #include "platform/app/ReplayRecorder.h"
 #include "platform/app/Script.h"
 #include "platform/app/StateDump.h"
@@ -67,6 +68,7 @@ private:
     size_t nextScriptEvent_ = 0;
     StateDump dump_;
     std::vector<std::function<void(Scene&)>> frameHooks_;
+    FrameSteps steps_;  // a window's frame steps
     ReplayRecorder recorder_;
     bool recording_ = false;
     std::vector<AppEvent> frameEvents_;  // the app events handled this frame
