@@ -2,6 +2,7 @@
 
 #include "platform/app/EngineComponents.h"
 #include "app/Bot.h"
+#include "app/DesktopSetup.h"
 #include "app/GameComponents.h"
 #include "app/GameStateDump.h"
 #include "app/ReplaySetup.h"
@@ -17,7 +18,6 @@
 #include "platform/storage/Template.h"
 #include "sdk/facade/SdkSetup.h"
 #include "shooter/DevKeys.h"
-#include "ui/SoundKey.h"
 
 namespace hexpop {
 
@@ -72,7 +72,7 @@ bool setupGame(engine::App& app, std::string& error) {
     }
     if (!finishReplaySetup(app, error)) return false;
     addGameStateDump(app.dump());
-    installSoundKey(app.scene());
+    setUpDesktop(app);
     if (o.dev) installDevKeys(app.scene());
     if (o.bot) installBot(app);
     return true;

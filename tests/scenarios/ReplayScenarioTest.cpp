@@ -75,7 +75,7 @@ protected:
 
 TEST_F(Replays, ARecordedGameOfKeysAndPointerReplaysToTheSameDump) {
     const fs::path script = dir.write("game.txt", kGame), replay = dir.path() / "replay.txt";
-    const GameRun first = run(dataFolder("first"), "--frames 1000 --script " + script.string() + " --record " + replay.string());
+    const GameRun first = run(dataFolder("first"), "--frames 1000 --seed 11 --script " + script.string() + " --record " + replay.string());
     ASSERT_EQ(first.exitCode, 0) << first.log;
     // The game was played: three shots, one swap, and all sound off.
     EXPECT_EQ(first.dump.value("/sounds/played/launch"_json_pointer, 0), 3) << first.dump["sounds"];

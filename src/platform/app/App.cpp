@@ -60,7 +60,8 @@ bool App::startReplay(std::string& error) {
     }
     for (const ScriptEvent& e : script_.events) lastScriptFrame_ = std::max(lastScriptFrame_, e.frame);
 
-    recording_ = !options_.recordFile.empty() || !options_.headless;
+    // A replay is recorded too, so that its F12 does what the recorded F12 did.
+    recording_ = !options_.recordFile.empty() || !options_.headless || script_.replay;
     if (!options_.recordFile.empty() && !recorder_.recordTo(options_.recordFile, error)) return false;
     namespace f = replay_field;
     recorder_.setField(f::kBuild, buildId());
@@ -140,8 +141,17 @@ void App::frame(double realSeconds) {
     }
     if (quit_) return;
     windowKeys();
+    using Clock = std::chrono::steady_clock;
+    const auto ticking = Clock::now();
     scene_->tick(step);
+    const auto drawing = Clock::now();
     backend_->draw(*scene_);
+    if (overlayShown_) {
+        const auto drawn = Clock::now();
+        auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), seconds(drawn - drawing), true))
+            backend_->setOverlayText(describeFrames_ ? describeFrames_(frameStats_.reading()) : describe(frameStats_.reading()));
+    }
     scene_->input().endFrame();
     if (PlayerPrefs* prefs = PlayerPrefs::opened())
         prefs->autosave(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
@@ -166,7 +176,18 @@ int App::run() {
 
 void App::windowKeys() {
     const Input& input = scene_->input();
+    if (input.keyDown("f11")) backend_->toggleFullscreen();
+    if (input.keyDown("f3")) showOverlay(!overlayShown_);
     if (input.keyDown("f12") && recording_) saveReplay();
+}
+
+void App::showOverlay(bool shown) {
+    overlayShown_ = shown;
+    frameStats_.reset();
+    // Until the first half second is measured it says what it will show.
+    const FrameReading none;
+    backend_->setOverlayText(!shown ? "" : describeFrames_ ? describeFrames_(none) : describe(none));
+    Log::info(shown ? "performance overlay on" : "performance overlay off");
 }
 
 std::string App::saveReplay() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/FrameStats.h"
 #include "platform/app/FrameSteps.h"
 #include "platform/app/ReplayRecorder.h"
 #include "platform/app/Script.h"
@@ -42,7 +43,7 @@ public:
     // --- replays ---
     // The script being played (a replay when script().replay).
     const Script& script() const { return script_; }
-    // Records the run: always in a window (F12 saves it), and with --record.
+    // Records the run: always in a window (F12 saves it), in a replay, and with --record.
     bool recording() const { return recording_; }
     ReplayRecorder& recorder() { return recorder_; }
     // Saves the run so far as a replay in the data folder (F12); the file's
@@ -50,6 +51,12 @@ public:
     std::string saveReplay();
     // Told where F12 saved the replay ("" when it could not).
     void onReplaySaved(std::function<void(const std::string& path)> told) { replaySaved_ = std::move(told); }
+
+    // --- the performance overlay (F3) ---
+    bool overlayShown() const { return overlayShown_; }
+    void showOverlay(bool shown);
+    // How the overlay puts its figures (the game's words for them).
+    void describeFrames(std::function<std::string(const FrameReading&)> describe) { describeFrames_ = std::move(describe); }
 
 private:
     void applyScript();
@@ -76,6 +83,9 @@ private:
     long long lastScriptFrame_ = 0;
     bool quitRecorded_ = false;
     std::function<void(const std::string&)> replaySaved_;
+    FrameStats frameStats_;
+    bool overlayShown_ = false;
+    std::function<std::string(const FrameReading&)> describeFrames_;
     bool quit_ = false;
     bool paused_ = false;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

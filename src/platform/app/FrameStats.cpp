@@ -3,9 +3,31 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace engine {
+
+std::string formatReading(const std::string& pattern, const FrameReading& r) {
+    auto number = [](const char* format, double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, value);
+        return std::string(text);
+    };
+    const std::string figures[] = {number("%.0f", r.framesPerSecond), number("%.1f", r.gameMs), number("%.1f", r.drawMs),
+                                   number("%.0f", r.cpuPercent), number("%.0f", r.residentMB)};
+    std::string out = pattern;
+    for (size_t k = 0; k < std::size(figures); ++k) {
+        const std::string mark = "{" + std::to_string(k) + "}";
+        for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + figures[k].size()))
+            out.replace(at, mark.size(), figures[k]);
+    }
+    return out;
+}
+
+std::string describe(const FrameReading& reading) {
+    return formatReading("{0} fps\ngame {1} ms  draw {2} ms\nCPU {3}%  {4} MB", reading);
+}
 
 bool FrameStats::frame(double now, double gameSeconds, double drawSeconds, bool shown) {
     if (!started_) {

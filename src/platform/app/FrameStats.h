@@ -4,6 +4,7 @@
 // drawing, the process's share of a CPU and its resident memory, each
 // averaged over the last half second.
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +14,12 @@ struct FrameReading {
     double cpuPercent = 0;          // of one CPU (above 100 with busy threads)
     double residentMB = 0;
 };
+
+// The reading written into `pattern`: {0} frames a second, {1} game ms,
+// {2} draw ms, {3} CPU percent, {4} resident megabytes.
+std::string formatReading(const std::string& pattern, const FrameReading& reading);
+// In English, when the game gives no words of its own.
+std::string describe(const FrameReading& reading);
 
 class FrameStats {
 public:

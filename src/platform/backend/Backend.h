@@ -39,6 +39,12 @@ public:
     virtual void draw(Scene& scene) = 0;
     // Writes the last drawn frame as PNG; false (with a logged reason) if it cannot.
     virtual bool screenshot(const std::string& pngPath) = 0;
+    // A window between its size and the whole screen (the desktop's
+    // resolution, the picture letterboxed as in any window); nothing elsewhere.
+    virtual void toggleFullscreen() {}
+    // Text drawn over everything in the top left corner from the next frame
+    // on (the performance overlay); empty hides it.
+    virtual void setOverlayText(const std::string& text) {}
     // True when frames are paced by the display (vsync); false runs as fast
     // as the CPU allows at a fixed 1/60 s step.
     virtual bool paced() const = 0;

@@ -37,3 +37,13 @@ TEST(FrameStats, ReadsThisProcesssOwnCpuAndMemory) {
     for (int k = 0; k < 5000000; ++k) sink = sink + k * 0.5;
     EXPECT_GT(FrameStats::processCpuSeconds(), before);
 }
+
+TEST(FrameStats, AReadingIsWrittenIntoTheGamesWords) {
+    engine::FrameReading r;
+    r.framesPerSecond = 59.6;
+    r.gameMs = 1.25;
+    r.drawMs = 3.04;
+    r.cpuPercent = 12.4;
+    r.residentMB = 38.7;
+    EXPECT_EQ(engine::formatReading("{0} fps / {1} + {2} ms / {3}% / {4} MB / {0}", r), "60 fps / 1.2 + 3.0 ms / 12% / 39 MB / 60");
+}

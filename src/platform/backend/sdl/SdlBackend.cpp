@@ -192,6 +192,9 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& e, std::vector<AppEven
         case SDL_WINDOWEVENT_MAXIMIZED: resume(events); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({AppEvent::Kind::FocusGained}); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({AppEvent::Kind::FocusLost}); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Log::debug("window: " + std::to_string(e.data1) + " x " + std::to_string(e.data2));
+            break;
         default: break;
     }
 }
@@ -312,6 +315,7 @@ void SdlBackend::drawScene(Scene& scene) {
     drawWorld(scene, *context_);
     drawUi(scene, *context_);
     context_->clearClip();
+    overlay_.draw(*context_);
     context_->flush();
 }
 
@@ -385,6 +389,16 @@ SDL_Surface* SdlBackend::readFrame() {
         return nullptr;
     }
     return surface;
+}
+
+void SdlBackend::toggleFullscreen() {
+    if (!window_ || offscreen_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::warn(std::string("cannot change to or from full screen: ") + SDL_GetError());
+        return;
+    }
+    Log::info(full ? "window: full screen off" : "window: full screen on");
 }
 
 bool SdlBackend::screenshot(const std::string& pngPath) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/PerformanceOverlay.h"
 #include "platform/render/RenderContext.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     void poll(Input& input, std::vector<AppEvent>& events) override;
     void draw(Scene& scene) override;
     bool screenshot(const std::string& pngPath) override;
+    void toggleFullscreen() override;
+    void setOverlayText(const std::string& text) override { overlay_.setText(text); }
     // A window shows at most 60 frames a second: the display's vsync holds
     // it, or, for the software renderer, a wait after each present. Offscreen
     // (and with SDL_RENDER_VSYNC=0) frames come as fast as they are drawn.
@@ -71,6 +74,7 @@ private:
     bool rendererFailed_ = false;
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<RenderContext> context_;
+    PerformanceOverlay overlay_;
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool keepFrame_ = true;  // draw into the 720 x 1280 frame texture first

@@ -1,0 +1,17 @@
+#include "app/DesktopSetup.h"
+
+#include "locale/Localization.h"
+#include "platform/app/App.h"
+#include "platform/app/FrameStats.h"
+#include "ui/SoundKey.h"
+
+namespace hexpop {
+
+void setUpDesktop(engine::App& app) {
+    installSoundKey(app.scene());
+    app.describeFrames([](const engine::FrameReading& reading) {
+        return engine::formatReading(Localization::GetValue("perf_overlay"), reading);
+    });
+}
+
+}  // namespace hexpop
