@@ -45,7 +45,8 @@ void FirstGameFinger::start() {
 }
 
 void FirstGameFinger::update() {
-    if (object().scene().input().pointerHeld) clickClos();
+    // The player aims: with the pointer, or with the keys.
+    if (object().scene().input().pointerHeld || (shorts && shorts->keysLead())) clickClos();
     if (closing_) return;
     if (shorts) shorts->GetMaterial();
     if (move) sweep();

@@ -14,7 +14,10 @@ using engine::Vec2;
 void PBallController::followKeys(const engine::Input& input, bool fireKey) {
     if (input.pointerDown) keysLead_ = false;
     const bool arrows = input.keyHeld("left") || input.keyHeld("right") || input.keyDown("left") || input.keyDown("right");
-    if (!keysLead_ && (arrows || fireKey)) {
+    // Only keys that can aim now take the lead: Enter on the home screen or
+    // during the level's intro does not.
+    const GameManager& gm = *GameManager::Instance;
+    if (!keysLead_ && (arrows || fireKey) && (gm.isShort || gm.isHammer)) {
         // The keys go on from where the pointer last aimed.
         if (aimedOnce_) keys_.pointAt(aimPoint_, shooterOnScreen());
         keysLead_ = true;

@@ -56,5 +56,31 @@ TEST(FirstGameFinger, SweepsWithTheAimAndGoesOnTheFirstPress) {
     EXPECT_TRUE(shooter.isShexianliziShow);
 }
 
+// A keyboard player: the first arrow key closes the hand as a press does,
+// the aim is the keys' from then on, and Space fires it.
+TEST(FirstGameFinger, GoesOnTheFirstArrowKeyAndTheKeysAim) {
+    PropsGame play({1, {row("TTTTTRRTTTR"), row(".........."), row("..........."),
+                        row(".........."), row("...........")},
+                    8, {}});
+    ASSERT_TRUE(play.startLevel());
+    play.wait(0.2);
+    ASSERT_TRUE(play.showing(EUITYPE::FirstGameFinger));
+    PBallController& shooter = *PBallController::Instance;
+    engine::Input& input = play.game().scene().input();
+    input.pressKey("right");
+    play.game().frame();
+    input.releaseKey("right");
+    EXPECT_FALSE(play.showing(EUITYPE::FirstGameFinger)) << "closed on the frame of the key";
+    play.wait(0.3);
+    ASSERT_TRUE(shooter.keysLead());
+    EXPECT_TRUE(shooter.aiming());
+    EXPECT_NEAR(shooter.keyboardAim().angle(), KeyboardAim::kStep, 1e-4f) << "a step right of straight up";
+    input.pressKey("space");
+    play.game().frame();
+    input.releaseKey("space");
+    play.wait(2);
+    EXPECT_EQ(play.gm().moveNum, 7) << "and fires";
+}
+
 }  // namespace
 }  // namespace hexpop::testing

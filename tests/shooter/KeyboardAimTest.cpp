@@ -221,6 +221,7 @@ TEST_F(KeyboardShooter, AFireKeyWhileShootingWaitsFiresNothing) {
     EXPECT_EQ(gm->moveNum, moves);
     EXPECT_EQ(gm->ballNumber[0].get(), launched);
     EXPECT_FALSE(shooter->aiming());
+    EXPECT_FALSE(shooter->keysLead()) << "a key that cannot aim now does not take the aim";
 }
 
 TEST_F(KeyboardShooter, TabSwapsTheLauncherBallsAsATapDoes) {

@@ -196,8 +196,11 @@ std::string App::saveReplay() {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string path = Paths::dataDir() + "/replay-" + stamp + ".txt";
-    for (int n = 2; std::filesystem::exists(path); ++n) path = Paths::dataDir() + "/replay-" + stamp + "-" + std::to_string(n) + ".txt";
+    // Said in full, so the player can find it whatever folder the game was started from.
+    std::error_code ignored;
+    const std::string folder = std::filesystem::absolute(Paths::dataDir(), ignored).lexically_normal().string();
+    std::string path = folder + "/replay-" + stamp + ".txt";
+    for (int n = 2; std::filesystem::exists(path); ++n) path = folder + "/replay-" + stamp + "-" + std::to_string(n) + ".txt";
 
     // The replay stops where the run stands now.
     std::string error;
