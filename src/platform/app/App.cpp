@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/audio/Audio.h"
@@ -80,29 +81,54 @@ void App::applyScript() {
 
 void App::frame(double realSeconds) {
     std::vector<AppEvent> events;
-    backend_->poll(scene_->input(), events);
+    Input& input = scene_->input();
+    const Vec2 pointerBefore = input.pointerPosition;
+    backend_->poll(input, events);
     for (auto& e : events) handle(e);
     applyScript();
     if (quit_) return;
+    const bool inputActive = !events.empty() || input.pointerHeld || input.pointerDown || input.pointerUp ||
+                             !input.keysDown.empty() || !input.textTyped.empty() || input.pointerPosition != pointerBefore;
     for (auto& hook : frameHooks_) hook(*scene_);
     scene_->tick(realSeconds);
-    backend_->draw(*scene_);
-    scene_->input().endFrame();
+    const bool changed = backend_->draw(*scene_);
+    lastFrameChanged_ = changed;
+    input.endFrame();
+    const double nextWork = scene_->takeSecondsToNextWork();
+    idle_ = !changed && !inputActive && nextWork > 0;
+    idleWait_ = std::min(kIdleTick, nextWork);
     if (scene_->quitRequested() && !quit_) handle({AppEvent::Kind::Quit});
 }
 
+double App::now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 int App::run() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    double last = now();
+    // A window's loop reports at debug level how many frames it ran and showed.
+    constexpr double kReportEvery = 10;
+    double reportAt = last + kReportEvery;
+    int framesRun = 0, framesShown = 0;
     while (!quit_ && (options_.frames < 0 || scene_->time().frameCount < options_.frames)) {
         double dt = kFixedStep;
         if (backend_->paced()) {
-            auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
+            if (idle_) backend_->waitForEvent(idleWait_);
+            const double t = now();
+            dt = t - last;
+            last = t;
             if (scene_->time().frameCount == 0) dt = kFixedStep;
+            if (t >= reportAt) {
+                Log::debug("window loop: " + std::to_string(framesRun) + " frames, " + std::to_string(framesShown) +
+                           " shown in the last " + std::to_string(static_cast<int>(kReportEvery)) + " s");
+                reportAt = t + kReportEvery;
+                framesRun = framesShown = 0;
+            }
         }
         frame(dt);
+        ++framesRun;
+        if (lastFrameChanged_) ++framesShown;
     }
     return finish();
 }

@@ -2,6 +2,12 @@
 // The main loop: owns the scene and the backend, feeds scripted input, runs
 // frames (fixed 1/60 s headless, display-paced in a window), sends pause and
 // focus notifications, and writes the state dump and screenshot at exit.
+//
+// A window idles while nothing moves: when a frame changed nothing on
+// screen, had no input and the scene has no work for the next frame (see
+// Scene::takeSecondsToNextWork), the loop waits for the next event or timer
+// instead of running at the display's rate. It still ticks the scene a few
+// times a second, so components that keep time in their own update go on.
 #include <functional>
 #include <memory>
 
@@ -16,6 +22,8 @@ namespace engine {
 class App {
 public:
     static constexpr double kFixedStep = 1.0 / 60.0;
+    // The longest an idle window waits between two frames.
+    static constexpr double kIdleTick = 1.0 / 20.0;
 
     explicit App(AppOptions options);
     ~App();
@@ -27,6 +35,10 @@ public:
     // One frame (tests drive the loop by hand).
     void frame(double realSeconds);
     void requestQuit() { quit_ = true; }
+    // True when the last frame left the loop idling (a window waits then).
+    bool idle() const { return idle_; }
+    // The clock a paced loop measures frames with, in seconds (tests set one).
+    void setClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
 
     Scene& scene() { return *scene_; }
     StateDump& dump() { return dump_; }
@@ -37,6 +49,7 @@ public:
 
 private:
     void applyScript();
+    double now() const;
     void handle(const AppEvent& e);
     int finish();
 
@@ -47,8 +60,12 @@ private:
     size_t nextScriptEvent_ = 0;
     StateDump dump_;
     std::vector<std::function<void(Scene&)>> frameHooks_;
+    std::function<double()> clock_;
     bool quit_ = false;
     bool paused_ = false;
+    bool idle_ = false;
+    bool lastFrameChanged_ = false;
+    double idleWait_ = 0;  // seconds an idle loop waits at most before the next frame
 };
 
 }  // namespace engine

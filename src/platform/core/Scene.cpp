@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ Object& Scene::createObject(std::string name, Object* parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent ? parent->activeInHierarchy() : true;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    structureChanged();
     return ref;
 }
 
@@ -73,6 +75,7 @@ void Scene::wake(Object& root) {
 void Scene::deliverEnable(Component& c) {
     if (c.enableNotified_) return;
     c.enableNotified_ = true;
+    structureChanged();
     c.onEnable();
     if (!c.started_) queueStart(c);
 }
@@ -80,6 +83,7 @@ void Scene::deliverEnable(Component& c) {
 void Scene::deliverDisable(Component& c) {
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
+    structureChanged();
     c.onDisable();
 }
 
@@ -176,7 +180,27 @@ void Scene::flushDestroyed() {
                 if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) { underDoomedParent = true; break; }
             if (!underDoomedParent) o->detachFromParent();
         }
+        structureChanged();
     }
+}
+
+double Scene::takeSecondsToNextWork() {
+    bool now = std::exchange(frameRequested_, false);
+    now = now || !pendingStart_.empty() || !pendingDestroy_.empty() || !pendingDestroyComponents_.empty();
+    for (SceneSystem* s : systemOrder_) now = now || s->busy();
+    const RoutineScheduler::NextWake routines = routines_.nextWake();
+    if (now || routines.now) return 0;
+
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    // Game-time deadlines pass at the time scale; at 0 they do not pass at all.
+    auto inGameTime = [&](double at) {
+        return time_.timeScale > 0 ? std::max(0.0, (at - time_.time) / time_.timeScale) : kNever;
+    };
+    double seconds = std::min(inGameTime(routines.gameDeadline),
+                              std::max(0.0, routines.realDeadline - time_.realtimeSinceStartup));
+    for (const Delayed& d : delayed_)
+        if (d.obj) seconds = std::min(seconds, inGameTime(d.at));
+    return seconds;
 }
 
 void Scene::broadcastApplicationPause(bool paused) {
