@@ -1,94 +1,93 @@
 #include "platform/render/DamageRegion.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/render/DisplayList.h"
 
 namespace engine {
 
-namespace {
+DamageRegion::DamageRegion(SDL_Rect limit)
+    : limit_(limit),
+      columns_(std::max(0, (limit.w + kTile - 1) / kTile)),
+      rows_(std::max(0, (limit.h + kTile - 1) / kTile)),
+      tiles_(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0) {}
 
-long long areaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
+bool DamageRegion::tileRange(const SDL_Rect& rect, int& c0, int& r0, int& c1, int& r1) const {
+    const SDL_Rect r = intersectRect(rect, limit_);
+    if (rectEmpty(r)) return false;
+    c0 = (r.x - limit_.x) / kTile, r0 = (r.y - limit_.y) / kTile;
+    c1 = (r.x + r.w - 1 - limit_.x) / kTile, r1 = (r.y + r.h - 1 - limit_.y) / kTile;
+    return true;
 }
 
-// Extra pixels worth drawing to save a pass: about a 32 x 32 square.
-constexpr long long kPassCost = 1024;
-constexpr size_t kManyRects = 64;
-
-}  // namespace
+SDL_Rect DamageRegion::tileRect(int c0, int r0, int c1, int r1) const {
+    const SDL_Rect r{limit_.x + c0 * kTile, limit_.y + r0 * kTile, (c1 - c0 + 1) * kTile, (r1 - r0 + 1) * kTile};
+    return intersectRect(r, limit_);
+}
 
 void DamageRegion::add(const SDL_Rect& rect) {
-    SDL_Rect r = intersectRect(rect, limit_);
-    if (rectEmpty(r)) return;
-    rects_.push_back(r);
-    merged_ = false;
+    int c0, r0, c1, r1;
+    if (!tileRange(rect, c0, r0, c1, r1)) return;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            unsigned char& t = tiles_[static_cast<size_t>(r * columns_ + c)];
+            marked_ += t == 0;
+            t = 1;
+        }
 }
 
-void DamageRegion::merge() {
-    if (merged_) return;
-    merged_ = true;
-    // Very many pieces (a new screen, a board built): one box is as good.
-    if (rects_.size() > kManyRects) {
-        SDL_Rect box = rects_.front();
-        for (const SDL_Rect& r : rects_) box = unite(box, r);
-        rects_.assign(1, box);
-        return;
-    }
-    // Join while some pair is cheaper drawn as one box.
-    bool joined = true;
-    while (joined) {
-        joined = false;
-        for (size_t i = 0; i < rects_.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < rects_.size(); ++j) {
-                SDL_Rect u = unite(rects_[i], rects_[j]);
-                if (areaOf(u) <= areaOf(rects_[i]) + areaOf(rects_[j]) + kPassCost) {
-                    rects_[i] = u;
-                    rects_.erase(rects_.begin() + static_cast<long>(j));
-                    joined = true;
-                    break;
-                }
+std::vector<SDL_Rect> DamageRegion::rects() const {
+    struct Run {
+        int c0, c1, r0, r1;
+    };
+    std::vector<Run> done, open;
+    for (int r = 0; r < rows_; ++r) {
+        std::vector<Run> row;
+        for (int c = 0; c < columns_;) {
+            if (!tiles_[static_cast<size_t>(r * columns_ + c)]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end + 1 < columns_ && tiles_[static_cast<size_t>(r * columns_ + end + 1)]) ++end;
+            row.push_back({c, end, r, r});
+            c = end + 1;
+        }
+        // A run the same as one just above grows that one down.
+        std::vector<Run> next;
+        for (Run& run : row) {
+            auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.c0 == run.c0 && o.c1 == run.c1; });
+            if (above != open.end()) {
+                above->r1 = r;
+                next.push_back(*above);
+                open.erase(above);
+            } else {
+                next.push_back(run);
             }
         }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
     }
-    // Then the pairs that grow least, until few enough are left.
-    while (rects_.size() > static_cast<size_t>(kMaxRects)) {
-        size_t bestI = 0, bestJ = 1;
-        long long bestGrowth = std::numeric_limits<long long>::max();
-        for (size_t i = 0; i < rects_.size(); ++i)
-            for (size_t j = i + 1; j < rects_.size(); ++j) {
-                long long growth = areaOf(unite(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
-                if (growth < bestGrowth) bestGrowth = growth, bestI = i, bestJ = j;
-            }
-        rects_[bestI] = unite(rects_[bestI], rects_[bestJ]);
-        rects_.erase(rects_.begin() + static_cast<long>(bestJ));
+    done.insert(done.end(), open.begin(), open.end());
+
+    std::vector<SDL_Rect> out;
+    if (done.size() <= static_cast<size_t>(kMaxRects)) {
+        for (const Run& run : done) out.push_back(tileRect(run.c0, run.r0, run.c1, run.r1));
+        return out;
     }
-}
-
-const std::vector<SDL_Rect>& DamageRegion::rects() {
-    merge();
-    return rects_;
-}
-
-long long DamageRegion::area() {
-    merge();
-    long long total = 0;
-    for (const SDL_Rect& r : rects_) total += areaOf(r);
-    return total;
-}
-
-bool DamageRegion::covers(const SDL_Rect& rect) {
-    merge();
-    for (const SDL_Rect& r : rects_) {
-        SDL_Rect in = intersectRect(rect, r);
-        if (in.x == rect.x && in.y == rect.y && in.w == rect.w && in.h == rect.h) return true;
+    // Too many pieces: each row's marked span, rows of the same span joined.
+    int bandStart = -1, bandC0 = 0, bandC1 = 0;
+    for (int r = 0; r <= rows_; ++r) {
+        int c0 = columns_, c1 = -1;
+        for (int c = 0; r < rows_ && c < columns_; ++c)
+            if (tiles_[static_cast<size_t>(r * columns_ + c)]) c0 = std::min(c0, c), c1 = std::max(c1, c);
+        const bool same = bandStart >= 0 && c1 >= 0 && c0 == bandC0 && c1 == bandC1;
+        if (same) continue;
+        if (bandStart >= 0) out.push_back(tileRect(bandC0, bandStart, bandC1, r - 1));
+        bandStart = c1 >= 0 ? r : -1;
+        bandC0 = c0, bandC1 = c1;
     }
-    return false;
+    return out;
 }
 
 }  // namespace engine

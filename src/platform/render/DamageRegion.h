@@ -1,8 +1,8 @@
 #pragma once
-// The parts of a frame that must be drawn again, as a few rectangles.
-// Rectangles that overlap, or sit so close that one box costs little more
-// than two, are merged, and past a handful the cheapest pairs are joined, so
-// a frame is drawn again in at most kMaxRects passes.
+// The parts of a frame that must be drawn again, kept as tiles of 32 x 32
+// pixels so that any number of changes adds up in constant time and comes
+// out as a few rectangles: runs of tiles along each row, joined with the same
+// run of the rows below.
 #include <SDL.h>
 
 #include <vector>
@@ -11,23 +11,25 @@ namespace engine {
 
 class DamageRegion {
 public:
-    static constexpr int kMaxRects = 8;
+    static constexpr int kTile = 32;
+    // Past this many rectangles each band of rows is drawn as one.
+    static constexpr int kMaxRects = 48;
 
     // Damage is kept inside `limit` (the render target's picture).
-    explicit DamageRegion(SDL_Rect limit) : limit_(limit) {}
+    explicit DamageRegion(SDL_Rect limit);
     void add(const SDL_Rect& rect);
-    bool empty() const { return rects_.empty(); }
-    // The merged rectangles.
-    const std::vector<SDL_Rect>& rects();
-    // Pixels covered (after merging).
-    long long area();
-    bool covers(const SDL_Rect& rect);
+    bool empty() const { return marked_ == 0; }
+    // The marked tiles as rectangles (render-target pixels, inside the limit).
+    std::vector<SDL_Rect> rects() const;
 
 private:
-    void merge();
+    bool tileRange(const SDL_Rect& rect, int& c0, int& r0, int& c1, int& r1) const;
+    SDL_Rect tileRect(int c0, int r0, int c1, int r1) const;
+
     SDL_Rect limit_;
-    std::vector<SDL_Rect> rects_;
-    bool merged_ = true;
+    int columns_, rows_;
+    std::vector<unsigned char> tiles_;
+    int marked_ = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,27 @@ SDL_Rect outerPixels(float minX, float minY, float maxX, float maxY) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The whole pixels inside a box, less one on each side where filtering may
+// blend in what lies around a picture on its atlas page.
+SDL_Rect innerPixels(float minX, float minY, float maxX, float maxY) {
+    const int x0 = static_cast<int>(std::ceil(minX)) + 1, y0 = static_cast<int>(std::ceil(minY)) + 1;
+    const int x1 = static_cast<int>(std::floor(maxX)) - 1, y1 = static_cast<int>(std::floor(maxY)) - 1;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// An axis-aligned quad of an opaque texture, untinted by alpha, paints over
+// everything below it inside its box.
+bool paintsOver(const Texture* texture, const SDL_Vertex* v, int count, int indexCount, bool reblend) {
+    if (!texture || !texture->opaque() || reblend || count != 4 || indexCount != 6) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].color.a != 255) return false;
+        const SDL_FPoint& p = v[i].position;
+        const SDL_FPoint& q = v[(i + 1) % 4].position;
+        if (p.x != q.x && p.y != q.y) return false;  // a turned side
+    }
+    return true;
+}
+
 }  // namespace
 
 bool rectEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -95,6 +116,8 @@ void DisplayList::addGeometry(const Texture* texture, const TexturePtr& hold, co
     }
     c.bounds = intersectRect(outerPixels(minX, minY, maxX, maxY), clip);
     if (rectEmpty(c.bounds)) return;
+    if (paintsOver(texture, vertices, count, indices ? indexCount : count, reblend))
+        c.covers = intersectRect(innerPixels(minX, minY, maxX, maxY), clip);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) {
         indices_.insert(indices_.end(), indices, indices + indexCount);
@@ -113,6 +136,7 @@ void DisplayList::addFill(const SDL_FRect& rect, SDL_Color color, const SDL_Rect
     c.color = color;
     c.clip = clip;
     c.bounds = intersectRect(outerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h), clip);
+    if (color.a == 255) c.covers = intersectRect(innerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h), clip);
     add(c, nullptr);
 }
 
@@ -122,6 +146,7 @@ void DisplayList::addClear(const SDL_FRect& rect, SDL_Color color) {
     c.rect = rect;
     c.color = color;
     c.bounds = outerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    c.covers = innerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
     add(c, nullptr);
 }
 

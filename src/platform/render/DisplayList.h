@@ -25,6 +25,7 @@ struct DrawCommand {
     int firstVertex = 0, vertexCount = 0;  // Geometry
     int firstIndex = 0, indexCount = 0;    // Geometry, relative to the first vertex
     SDL_Rect bounds{};     // the pixels it may touch
+    SDL_Rect covers{};     // pixels it paints over completely, hiding what is below (often none)
     std::uint64_t hash = 0;  // of everything above but the offsets and bounds
 };
 

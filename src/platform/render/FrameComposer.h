@@ -47,7 +47,7 @@ private:
 
 // The rectangles where `after` differs from `before`, unmerged: the bounds of
 // every command of either list that has no equal partner in the other, lined
-// up in order.
+// up in order, unless a later command of its own list paints over all of it.
 std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList& after);
 
 }  // namespace engine

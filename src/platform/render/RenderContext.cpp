@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/SoftwareTriangles.h"
+
 namespace engine {
 
 namespace {
@@ -84,6 +86,11 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
             ++i;
             continue;
         }
+        if (c.kind == DrawCommand::Kind::Geometry && drawTrianglesDirect(list, c, region)) {
+            ++commandsReplayed_;
+            ++i;
+            continue;
+        }
         if (c.kind == DrawCommand::Kind::Geometry) {
             // The batch: what follows with the same texture, sampling and clip.
             size_t end = i + 1;
@@ -94,7 +101,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
                     ++end;
                     continue;
                 }
-                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact ||
+                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact || trianglesDirect(list, n) ||
                     (n.texture ? n.texture->handle() : nullptr) != handle ||
                     std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0)
                     break;
@@ -115,6 +122,24 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
         ++i;
     }
     useClip({});
+}
+
+bool RenderContext::trianglesDirect(const DisplayList& list, const DrawCommand& c) const {
+    return directTarget_ && c.kind == DrawCommand::Kind::Geometry &&
+           fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
+}
+
+bool RenderContext::drawTrianglesDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region) {
+    if (!trianglesDirect(list, c)) return false;
+    SDL_Rect clip = c.clip;
+    if (region) clip = intersectRect(*region, clip);
+    if (noClip(clip)) clip = {0, 0, directTarget_->w, directTarget_->h};
+    SDL_Texture* handle = c.texture ? c.texture->handle() : nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (handle) SDL_GetTextureBlendMode(handle, &mode);
+    SDL_RenderFlush(renderer_);  // what lies below is drawn first
+    return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip,
+                         c.reblend || mode == SDL_BLENDMODE_BLEND);
 }
 
 void RenderContext::drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region) {

@@ -60,6 +60,9 @@ public:
     void replay(const DisplayList& list, const SDL_Rect* region);
     // Commands sent to the renderer so far (each time a replay draws one).
     int commandsReplayed() const { return commandsReplayed_; }
+    // The pixels the software renderer draws into (its window's surface), or
+    // nullptr: with them, replays fill slanted triangles themselves (SoftwareTriangles).
+    void setDirectTarget(SDL_Surface* target) { directTarget_ = target; }
     // --- sprites (see SpriteCache) ---
     // The sprite for drawing over logicalW x logicalH logical pixels. It is
     // rasterised at the size that covers on the render target, so a window
@@ -130,7 +133,12 @@ private:
     // Sends the batch of list commands [from, to) that share a texture and a clip.
     void drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region);
 
+    // Fills slanted triangles straight into the direct target; false when it cannot.
+    bool drawTrianglesDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region);
+    bool trianglesDirect(const DisplayList& list, const DrawCommand& c) const;
+
     SDL_Renderer* renderer_;
+    SDL_Surface* directTarget_ = nullptr;
     SpriteCache sprites_;
     TexturePtr softDot_;
     DisplayList list_;

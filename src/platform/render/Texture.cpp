@@ -18,9 +18,35 @@ Texture::~Texture() {
     if (owned_ && handle_) SDL_DestroyTexture(handle_);
 }
 
+int textureAccessFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_TEXTUREACCESS_STREAMING;
+    return SDL_TEXTUREACCESS_STATIC;
+}
+
+namespace {
+
+SDL_Texture* streamingTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (handle && SDL_UpdateTexture(handle, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(handle);
+        handle = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return handle;
+}
+
+}  // namespace
+
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* handle = textureAccessFor(renderer) == SDL_TEXTUREACCESS_STREAMING
+                              ? streamingTexture(renderer, surface)
+                              : SDL_CreateTextureFromSurface(renderer, surface);
     if (!handle) {
         Log::warn(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;

@@ -51,4 +51,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 // nullptr, logged, when the renderer refuses. Does not free the surface.
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// How textures are made for `renderer`: streaming for the software renderer,
+// whose pixels then stay readable for drawing turned quads (TurnedQuad),
+// static otherwise.
+int textureAccessFor(SDL_Renderer* renderer);
+
 }  // namespace engine

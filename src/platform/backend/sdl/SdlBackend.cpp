@@ -299,6 +299,7 @@ bool SdlBackend::draw(Scene& scene) {
         present();
     }
     exposed_ = false;
+    if (changed) noteRedrawn();
     // vsync holds a presented frame; anything else waits here for its turn.
     if (vsync_ && show) lastFrame_ = SDL_GetPerformanceCounter();
     else if (paced()) holdFrameRate();
@@ -363,7 +364,31 @@ bool SdlBackend::drawToWindow(Scene& scene) {
     context_->setOutputTransform(1, {});
     // The software renderer draws into the window's own pixels, which stay
     // as they are between frames; OpenGL's back buffer does not.
-    return composer_.compose(*context_, context_->takeFrame(), {0, 0, outW, outH}, software_).changed();
+    // The software renderer's own pixels: slanted triangles are filled there directly.
+    if (software_) context_->setDirectTarget(SDL_GetWindowSurface(window_));
+    const bool changed = composer_.compose(*context_, context_->takeFrame(), {0, 0, outW, outH}, software_).changed();
+    context_->setDirectTarget(nullptr);
+    return changed;
+}
+
+// At debug level, how much of the window the shown frames drew again, every few seconds.
+void SdlBackend::noteRedrawn() {
+    if (Log::level() > Log::Level::Debug) return;
+    const FrameDamage& damage = composer_.lastDamage();
+    const double whole = keepFrame_ ? double(RenderContext::kWidth) * RenderContext::kHeight
+                                    : double(std::max(1, outputWidth_)) * std::max(1, outputHeight_);
+    double area = 0;
+    for (const SDL_Rect& r : damage.rects) area += double(r.w) * r.h;
+    redrawnShare_ += damage.full ? 1.0 : area / whole;
+    ++framesShown_;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextRedrawReport_) return;
+    if (nextRedrawReport_)
+        Log::debug("window: " + std::to_string(framesShown_) + " frames shown, " +
+                   std::to_string(static_cast<int>(100 * redrawnShare_ / framesShown_)) + "% of the picture drawn again on average");
+    nextRedrawReport_ = now + 10000;
+    redrawnShare_ = 0;
+    framesShown_ = 0;
 }
 
 void SdlBackend::present() {

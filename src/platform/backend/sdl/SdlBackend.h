@@ -58,6 +58,7 @@ private:
     void copyFrameToWindow();
     // Shows what was drawn.
     void present();
+    void noteRedrawn();
     // Draw into the frame texture / straight into the window; true when the picture changed.
     bool drawToFrame(Scene& scene);
     bool drawToWindow(Scene& scene);
@@ -88,6 +89,9 @@ private:
     FrameComposer composer_;
     int outputWidth_ = 0, outputHeight_ = 0;  // the window's pixels at the last frame
     bool exposed_ = false;  // the window must be shown again
+    double redrawnShare_ = 0;  // summed over the frames shown since the last report
+    int framesShown_ = 0;
+    Uint64 nextRedrawReport_ = 0;
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool keepFrame_ = true;  // draw into the 720 x 1280 frame texture first
