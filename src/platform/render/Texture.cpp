@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -18,11 +20,25 @@ Texture::~Texture() {
     if (owned_ && handle_) SDL_DestroyTexture(handle_);
 }
 
+namespace {
+
+std::vector<SDL_Renderer*>& readableRenderers() {
+    static std::vector<SDL_Renderer*> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+void setReadableTextures(SDL_Renderer* renderer, bool readable) {
+    auto& list = readableRenderers();
+    std::erase(list, renderer);
+    if (readable && renderer) list.push_back(renderer);
+}
+
 int textureAccessFor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        return SDL_TEXTUREACCESS_STREAMING;
-    return SDL_TEXTUREACCESS_STATIC;
+    const auto& list = readableRenderers();
+    return std::find(list.begin(), list.end(), renderer) != list.end() ? SDL_TEXTUREACCESS_STREAMING
+                                                                        : SDL_TEXTUREACCESS_STATIC;
 }
 
 namespace {

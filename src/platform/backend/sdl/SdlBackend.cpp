@@ -145,6 +145,8 @@ bool SdlBackend::adoptRenderer() {
             return false;
         }
     }
+    // A software window fills slanted triangles into its own pixels, reading the textures.
+    setReadableTextures(renderer_, software_ && !keepFrame_);
     if (context_) context_->attachRenderer(renderer_);
     else context_ = std::make_unique<RenderContext>(renderer_);
     SDL_ShowWindow(window_);
@@ -159,7 +161,10 @@ void SdlBackend::close() {
     rendererFailed_ = false;
     context_.reset();  // its textures belong to the renderer
     if (frame_) SDL_DestroyTexture(frame_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        setReadableTextures(renderer_, false);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     frame_ = nullptr;
     renderer_ = nullptr;
