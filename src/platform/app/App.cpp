@@ -21,7 +21,9 @@ App::~App() {
 
 bool App::init(std::string& error) {
     if (!options_.scriptFile.empty() && !Script::load(options_.scriptFile, script_, error)) return false;
-    if (options_.headless) {
+    if (backend_) {
+        // given by the caller
+    } else if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
         backend_ = makeSdlBackend();

@@ -30,6 +30,8 @@ public:
 
     // Opens the backend and loads the script; false with a message on failure.
     bool init(std::string& error);
+    // Draws through `backend` instead of the one the options name (tests); before init().
+    void useBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
     // Runs until --frames, a quit event or the window closes; the exit code.
     int run();
     // One frame (tests drive the loop by hand).

@@ -81,8 +81,10 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
             if (!flat) fr = channel(cr), fg = channel(cg), fb = channel(cb), fa = channel(ca);
             Uint32 sa = fa, sr = fr, sg = fg, sb = fb;
             if (tex) {
-                const int tx = std::clamp(static_cast<int>(std::floor(tu * tex->width)), 0, tex->width - 1);
-                const int ty = std::clamp(static_cast<int>(std::floor(tv * tex->height)), 0, tex->height - 1);
+                // As SDL does: 0..1 across the texture onto texels 0..w-1, and
+                // a little bias that matches its rounding in nine pixels of ten.
+                const int tx = std::clamp(static_cast<int>(std::floor(tu * (tex->width - 1) + 0.1)), 0, tex->width - 1);
+                const int ty = std::clamp(static_cast<int>(std::floor(tv * (tex->height - 1) + 0.1)), 0, tex->height - 1);
                 const Uint32 t = *reinterpret_cast<const Uint32*>(tex->pixels + ty * tex->pitch + tx * 4);
                 sa = ((t >> 24) * fa) / 255, sr = (((t >> 16) & 255) * fr) / 255;
                 sg = (((t >> 8) & 255) * fg) / 255, sb = ((t & 255) * fb) / 255;
