@@ -1,6 +1,9 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -314,7 +317,21 @@ bool SdlBackend::draw(Scene& scene) {
 
 void SdlBackend::waitForEvent(double seconds) {
     if (!window_ || seconds <= 0) return;
+    giveBackFreeMemory();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+// Loading leaves freed memory in the allocator's arenas (the threads that
+// rasterise large pictures have their own); while the window idles, now and
+// then, what is free goes back to the system.
+void SdlBackend::giveBackFreeMemory() {
+#ifdef __GLIBC__
+    constexpr Uint64 kEvery = 10000;  // ms
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextTrim_) return;
+    nextTrim_ = now + kEvery;
+    malloc_trim(0);
+#endif
 }
 
 // While the renderer is still being made, the first frame is drawn once

@@ -59,6 +59,7 @@ private:
     // Shows what was drawn.
     void present();
     void noteRedrawn();
+    void giveBackFreeMemory();
     // Draw into the frame texture / straight into the window; true when the picture changed.
     bool drawToFrame(Scene& scene);
     bool drawToWindow(Scene& scene);
@@ -92,6 +93,7 @@ private:
     double redrawnShare_ = 0;  // summed over the frames shown since the last report
     int framesShown_ = 0;
     Uint64 nextRedrawReport_ = 0;
+    Uint64 nextTrim_ = 0;
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool keepFrame_ = true;  // draw into the 720 x 1280 frame texture first
