@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -38,7 +39,10 @@ bool crossing(SDL_FPoint p, SDL_FPoint q, float y, float& x) {
     return true;
 }
 
-Uint32 channel(double v) { return static_cast<Uint32>(std::clamp(v, 0.0, 255.0) + 0.5); }
+// A colour channel from 16.16 fixed point, rounded and kept in 0..255.
+Uint32 channel(std::int64_t v) { return static_cast<Uint32>(std::clamp<std::int64_t>((v + 0x8000) >> 16, 0, 255)); }
+// x / 255 for x up to 255 * 255, without a division.
+Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
 
 void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
              const SDL_Rect& area, bool blend) {
@@ -74,20 +78,31 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
         if (x0 >= x1) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
         const double xc = x0 + 0.5;
-        double tu = u.at(xc, yc), tv = v.at(xc, yc);
-        double cr = r.at(xc, yc), cg = g.at(xc, yc), cb = bl.at(xc, yc), ca = al.at(xc, yc);
+        // 16.16 fixed point along the span. Texture positions as SDL maps
+        // them: 0..1 across the texture onto texels 0..w-1, with a little
+        // bias that matches its rounding in nine pixels of ten.
+        auto fixed = [](double value) { return static_cast<std::int64_t>(std::floor(value * 65536)); };
+        std::int64_t tx = 0, ty = 0, stepX = 0, stepY = 0;
+        if (tex) {
+            tx = fixed(u.at(xc, yc) * (tex->width - 1) + 0.1), stepX = fixed(u.dx * (tex->width - 1));
+            ty = fixed(v.at(xc, yc) * (tex->height - 1) + 0.1), stepY = fixed(v.dx * (tex->height - 1));
+        }
+        std::int64_t cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
+        const std::int64_t dr = fixed(r.dx), dg = fixed(g.dx), db = fixed(bl.dx), da = fixed(al.dx);
         Uint32 fr = a.color.r, fg = a.color.g, fb = a.color.b, fa = a.color.a;
-        for (int px = x0; px < x1; ++px, tu += u.dx, tv += v.dx, cr += r.dx, cg += g.dx, cb += bl.dx, ca += al.dx) {
-            if (!flat) fr = channel(cr), fg = channel(cg), fb = channel(cb), fa = channel(ca);
+        for (int px = x0; px < x1; ++px) {
+            if (!flat) {
+                fr = channel(cr), fg = channel(cg), fb = channel(cb), fa = channel(ca);
+                cr += dr, cg += dg, cb += db, ca += da;
+            }
             Uint32 sa = fa, sr = fr, sg = fg, sb = fb;
             if (tex) {
-                // As SDL does: 0..1 across the texture onto texels 0..w-1, and
-                // a little bias that matches its rounding in nine pixels of ten.
-                const int tx = std::clamp(static_cast<int>(std::floor(tu * (tex->width - 1) + 0.1)), 0, tex->width - 1);
-                const int ty = std::clamp(static_cast<int>(std::floor(tv * (tex->height - 1) + 0.1)), 0, tex->height - 1);
-                const Uint32 t = *reinterpret_cast<const Uint32*>(tex->pixels + ty * tex->pitch + tx * 4);
-                sa = ((t >> 24) * fa) / 255, sr = (((t >> 16) & 255) * fr) / 255;
-                sg = (((t >> 8) & 255) * fg) / 255, sb = ((t & 255) * fb) / 255;
+                const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
+                const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
+                tx += stepX, ty += stepY;
+                const Uint32 t = *reinterpret_cast<const Uint32*>(tex->pixels + y2 * tex->pitch + x * 4);
+                sa = div255((t >> 24) * fa), sr = div255(((t >> 16) & 255) * fr);
+                sg = div255(((t >> 8) & 255) * fg), sb = div255((t & 255) * fb);
             }
             if (!blend) {
                 row[px] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
@@ -95,9 +110,8 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
             }
             if (sa == 0) continue;
             const Uint32 d = row[px], keep = 255 - sa;
-            const Uint32 dr = (sr * sa + ((d >> 16) & 255) * keep) / 255, dg = (sg * sa + ((d >> 8) & 255) * keep) / 255,
-                         db = (sb * sa + (d & 255) * keep) / 255, da = sa + ((d >> 24) * keep) / 255;
-            row[px] = (da << 24) | (dr << 16) | (dg << 8) | db;
+            row[px] = ((sa + div255((d >> 24) * keep)) << 24) | (div255(sr * sa + ((d >> 16) & 255) * keep) << 16) |
+                      (div255(sg * sa + ((d >> 8) & 255) * keep) << 8) | div255(sb * sa + (d & 255) * keep);
         }
     }
 }
