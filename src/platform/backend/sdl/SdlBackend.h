@@ -50,6 +50,8 @@ public:
     int framesDrawn() const { return framesDrawn_; }
     // What the last frame drew again.
     const FrameDamage& lastDamage() const { return composer_.lastDamage(); }
+    // The next frame is drawn whole, changed or not (benchmarks of a whole frame).
+    void redrawAll() { composer_.invalidate(); }
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& e, std::vector<AppEvent>& events);
