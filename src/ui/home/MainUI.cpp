@@ -131,8 +131,8 @@ void MainUI::OnEnter() {
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    // TODO(share): register OnShareCallback with the share service here and
-    // forget it in OnExit.
+    // TODO(share): register OnShareCallback with the share service and ask it
+    // to check the share state (CheckShare) here; forget the callback in OnExit.
     if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
     breathingBtnShare();
 }
