@@ -1,13 +1,25 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+
+#include "audio/PAudiosManager.h"
+#include "game/Exchange.h"
+#include "game/GameInfo.h"
+#include "game/GoldAndDollarRandomUtil.h"
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
+#include "locale/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/bridge/Qeb.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/Loding.h"
 #include "ui/SUIManager.h"
+#include "ui/Toast.h"
 
 namespace hexpop {
 
@@ -19,23 +31,28 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
+    if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
-    boomNumber = p.getInt("boomNumber", 0);
-    caiqiuNumber = p.getInt("caiqiuNumber", 0);
-    lightningNmber = p.getInt("lightningNmber", 0);
-    laserNumber = p.getInt("laserNumber", 0);
-    hammerNumber = p.getInt("hammerNumber", 0);
+    // A stock is never negative, whatever the store says.
+    boomNumber = std::max(0, p.getInt("boomNumber", 0));
+    caiqiuNumber = std::max(0, p.getInt("caiqiuNumber", 0));
+    lightningNmber = std::max(0, p.getInt("lightningNmber", 0));
+    laserNumber = std::max(0, p.getInt("laserNumber", 0));
+    hammerNumber = std::max(0, p.getInt("hammerNumber", 0));
     allXxNumber = p.getInt("allXxNumber", 0);
     proIndex = p.getInt("proIndex", 0);
     saveDay = p.getInt("saveDay", 0);
     currentDollarNumber = p.getFloat("currentDollarNumber", 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
-    // The reward generator, the redeem ledger and the board snapshot's
-    // collected-pickup list join here as they are built.
+    my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
+    exChange = object().getComponent<Exchange>();
+    desBallObj = GameInfo::Instance().GetInfos().objList;
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
+    keepBalancesWithinCaps();
     clickFreePro = p.getInt("clickFreePro", 0);
     // Two pieces this installation never wins, drawn once and kept.
     if (p.hasKey("shaizi")) {
@@ -63,26 +80,35 @@ void GameManager::getBoxInfo() {
     clickBoxNumber = p.getInt("clickBoxNumber", 0);
     startCountDown = p.getInt("startCountDown", 0) != 0;
     isRefresh = p.getInt("isRefresh", 0) != 0;
-    // The daily activity's countdown routine starts here once that screen exists.
+    if (startCountDown) startTime();
 }
 
 void GameManager::start() {
+    Qeb::SetNeedLog(true);
     engine::Object* map = object().scene().find("LoadMap");
     loadMap = map ? map->getComponent<ReadMapInfo>() : nullptr;
     if (loadMap && loadMap->shorts && loadMap->shorts->childCount() > 0)
         clickShortPoint = &loadMap->shorts->child(0);
     changeText = false;
     SUIManager::Instance->OpenUI(EUITYPE::Loding);
+    audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
-    openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
-    openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
+    openBox1 = QSDKManager::GetAB(remote::progress_bar_first);
+    openBox2 = QSDKManager::GetAB(remote::progress_bar_second);
+    if (!SUIManager::Instance->find(EUITYPE::Loding)) {
+        // Without its loading screen the game still goes on.
+        engine::Log::error("the loading screen (UIPrefabs/Loding) did not open; going on without it");
+        showToast(object().scene(), Localization::GetValue("error_loading_screen"));
+        Loding::enterGame(object().scene());
+    }
 }
 
 void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {

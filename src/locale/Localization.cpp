@@ -2,12 +2,14 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
-#include "locale/Language.h"
+#include "game/GameManager.h"
 #include "platform/core/Log.h"
-#include "platform/storage/ComponentRegistry.h"
+#include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/text/FontLibrary.h"
 
 namespace hexpop {
 
@@ -34,6 +36,14 @@ int& nextToken() {
     static int token = 0;
     return token;
 }
+std::unordered_map<std::string, size_t>& rowOfKey() {
+    static std::unordered_map<std::string, size_t> index;
+    return index;
+}
+int& languageOverride() {
+    static int language = 0;
+    return language;
+}
 }  // namespace
 
 const std::string& LocalizationData::column(int language) const {
@@ -47,44 +57,70 @@ const std::string& LocalizationData::column(int language) const {
     }
 }
 
-int systemLanguageId() {
-    switch (currentLanguage()) {
-        case Language::Indonesian: return LanguageId::Indonesian;
-        case Language::Portuguese: return LanguageId::Portuguese;
-        case Language::Thai: return LanguageId::Thai;
-        case Language::Vietnamese: return LanguageId::Vietnamese;
-        case Language::Malay: return LanguageId::Unknown;
-        default: return LanguageId::English;
+void Localization::setLanguageOverride(int language) { languageOverride() = language; }
+
+int Localization::languageOfRun() {
+    if (languageOverride()) return languageOverride();
+    auto& prefs = engine::PlayerPrefs::instance();
+    return prefs.hasKey("Language") ? prefs.getInt("Language", LanguageId::English) : systemLanguageId();
+}
+
+int Localization::current() {
+    if (localizationDatas.empty()) Init();
+    return curLanguage;
+}
+
+std::string Localization::fontFor(int language, const std::string& labelFont) {
+    const GameManager* gm = GameManager::Instance;
+    std::string font = language == LanguageId::Thai        ? (gm ? gm->ThailandFont : engine::FontLibrary::kThaiRegular)
+                       : language == LanguageId::Vietnamese ? (gm ? gm->VietnamFont : engine::FontLibrary::kLatinRegular)
+                                                            : (gm ? gm->IndonesiaAndUsaFont : engine::FontLibrary::kLatinRegular);
+    const bool bold = labelFont.find("-Bold") != std::string::npos;
+    if (bold) {
+        const size_t regular = font.rfind("-Regular");
+        if (regular != std::string::npos) font.replace(regular, 8, "-Bold");
     }
+    return font;
 }
 
 void Localization::Init() {
-    curLanguage = engine::PlayerPrefs::instance().getInt("Language", systemLanguageId());
+    curLanguage = languageOfRun();
     localizationDatas.clear();
+    rowOfKey().clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    engine::JsonRead read = engine::parseJson(*text, kTable);
+    if (!read.ok()) {
+        engine::Log::error("texts: " + read.error);
+        return;
+    }
+    nlohmann::json& doc = read.value;
     if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
         engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
         return;
     }
-    auto member = [](const nlohmann::json& row, const char* name) {
+    // The texts move out of the parsed document rather than being copied.
+    auto take = [](nlohmann::json& row, const char* name) {
         auto it = row.find(name);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+        return it != row.end() && it->is_string() ? std::move(it->get_ref<std::string&>()) : std::string();
     };
-    for (const auto& row : doc["Data"]) {
+    nlohmann::json& rows = doc["Data"];
+    localizationDatas.reserve(rows.size());
+    for (auto& row : rows) {
         if (!row.is_object()) continue;
-        localizationDatas.push_back({member(row, "Key"), member(row, "English"), member(row, "Portuguese"),
-                                     member(row, "Vietnamese"), member(row, "Thai"), member(row, "Indonesian"),
-                                     member(row, "Malaysia")});
+        localizationDatas.push_back({take(row, "Key"), take(row, "English"), take(row, "Portuguese"),
+                                     take(row, "Vietnamese"), take(row, "Thai"), take(row, "Indonesian"),
+                                     take(row, "Malaysia")});
     }
+    // Each key's last row: that is the one a lookup gives.
+    rowOfKey().reserve(localizationDatas.size());
+    for (size_t i = 0; i < localizationDatas.size(); ++i) rowOfKey()[localizationDatas[i].Key] = i;
 }
 
 std::string Localization::GetValue(const std::string& key) {
     if (localizationDatas.empty()) Init();
-    const LocalizationData* found = nullptr;
-    for (const auto& row : localizationDatas)
-        if (row.Key == key) found = &row;  // the last matching row wins
+    const auto at = rowOfKey().find(key);
+    const LocalizationData* found = at == rowOfKey().end() ? nullptr : &localizationDatas[at->second];
     if (!found) {
         reportOnce("no row for", key);
         return key;
@@ -97,7 +133,16 @@ std::string Localization::GetValue(const std::string& key) {
     return text;
 }
 
+std::string textWith(const std::string& key, const std::string& value) {
+    std::string text = Localization::GetValue(key);
+    for (size_t at = text.find("XX"); at != std::string::npos; at = text.find("XX", at + value.size()))
+        text.replace(at, 2, value);
+    return text;
+}
+
 void Localization::SetLanguage(int language) {
+    if (localizationDatas.empty()) Init();
+    languageOverride() = 0;
     curLanguage = language;
     engine::PlayerPrefs::instance().setInt("Language", language);
     LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
@@ -105,7 +150,9 @@ void Localization::SetLanguage(int language) {
 
 void Localization::reset() {
     localizationDatas.clear();
+    rowOfKey().clear();
     curLanguage = 0;
+    languageOverride() = 0;
     reportedGaps().clear();
 }
 
@@ -131,6 +178,22 @@ void LocalizationEvent::BroadCast(LocalizationEventType type) {
     for (const auto& l : list) l.callBack();
 }
 
+LanguageListener::LanguageListener(LocalizationEvent::CallBack callBack)
+    : token_(LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, std::move(callBack))) {}
+
+LanguageListener& LanguageListener::operator=(LanguageListener&& other) noexcept {
+    if (this != &other) {
+        reset();
+        token_ = std::exchange(other.token_, 0);
+    }
+    return *this;
+}
+
+void LanguageListener::reset() {
+    if (token_) LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, token_);
+    token_ = 0;
+}
+
 void LocalizationText::setKey(const std::string& k) {
     key = k;
     OnLocalize();
@@ -138,13 +201,13 @@ void LocalizationText::setKey(const std::string& k) {
 
 void LocalizationText::awake() {
     engine::Text::awake();
-    listener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, [this] { OnLocalize(); });
+    listener_ = LanguageListener([this] { OnLocalize(); });
     OnLocalize();
     raycastTarget = false;
 }
 
 void LocalizationText::onDestroy() {
-    LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, listener_);
+    listener_.reset();
     engine::Text::onDestroy();
 }
 
@@ -152,19 +215,5 @@ void LocalizationText::OnLocalize() {
     if (!key.empty()) text = Localization::GetValue(key);
 }
 
-void registerLocaleComponents() {
-    engine::ComponentRegistry::instance()
-        .add<LocalizationText>("LocalizationText")
-        .field("key", &LocalizationText::key)
-        .field("text", &engine::Text::text)
-        .field("font", &engine::Text::font)
-        .field("fontSize", &engine::Text::fontSize)
-        .field("color", &engine::Graphic::color)
-        .field("alignment", &engine::Text::alignment)
-        .field("wrap", &engine::Text::wrap)
-        .field("bestFit", &engine::Text::bestFit)
-        .field("bestFitMinSize", &engine::Text::bestFitMinSize)
-        .field("lineSpacing", &engine::Text::lineSpacing);
-}
 
 }  // namespace hexpop
