@@ -100,7 +100,6 @@ void UITopMenu::OnExit() {
 
 void UITopMenu::onDestroy() {
     QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
-    SUIBase::onDestroy();
 }
 
 void UITopMenu::showCounters() {

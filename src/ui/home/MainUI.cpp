@@ -33,7 +33,6 @@ namespace {
 
 engine::PlayerPrefs& homePrefs() { return engine::PlayerPrefs::instance(); }
 
-void buttonSound() { PAudiosManager::play(&PAudiosManager::key); }
 
 void track(const char* name, std::optional<std::string> value = std::nullopt) {
     QSDKManager::Track513Commit(name, std::move(value));
@@ -134,10 +133,7 @@ void MainUI::OnEnter() {
     showLanguageName();
     showTab(kHomeTab);
     QebShare::AddListener(shareNotices());
-    if (btn_Share) {
-        btn_Share->onClick.addListener([this] { clickBtnShare(); });
-        btn_Share->onClick.addListener([] { QebShare::EnterShare(1); });
-    }
+    if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
     QebShare::CheckShare();
     breathingBtnShare();
 }
@@ -154,7 +150,6 @@ void MainUI::onDestroy() {
     // A screen destroyed while shown leaves no listener behind.
     QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
     QebShare::RemoveListener(shareNotices());
-    SUIBase::onDestroy();
 }
 
 AbAction MainUI::funValues() {
@@ -561,7 +556,10 @@ void MainUI::clickBtnShare() {
     if (!btn_Share) return;
     engine::killTweens(*btn_Share);
     btn_Share->object().transform().setLocalScale({1, 1, 1});
+    enterShare(1);
 }
+
+void MainUI::enterShare(int step) { QebShare::EnterShare(step); }
 
 void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int animType, bool fissionSwitchOpen, bool,
                              double withdrawBalance) {
@@ -583,7 +581,7 @@ void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int an
             break;
         case ShareType::RewardAnim:
             startRoutine("share dollars", shareFlyDollarAll());
-            if (rewardType == 3) QebShare::EnterShare(2);
+            if (rewardType == 3) enterShare(2);
             break;
     }
 }
