@@ -145,7 +145,6 @@ private:
     // Hands the player to the share service's step (1: the share page, 2: after a reward).
     void enterShare(int step);
 
-    bool economyButtonsBound_ = false;
 };
 
 }  // namespace hexpop
