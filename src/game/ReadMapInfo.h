@@ -72,6 +72,10 @@ public:
 private:
     void resetForLevel(const LevelData& levelData);
     bool layOutCells();
+    // Before anything is built: every one of the first `cells` cells has a
+    // kind and pickup a template serves, and that template loaded; otherwise
+    // lastError names the document and cell, or the missing template.
+    bool everyCellHasItsBall(size_t cells);
     void registerBall(engine::Object& ball, const Cell& cell, int column, int row);
     void startIntro();
     void showMovesCounter();

@@ -350,6 +350,10 @@ void MyMenu::showPowerReady(bool full) {
 
 // A full ring pulses for as long as it stays full and the bomb is not chosen.
 void MyMenu::update() {
+    // The number keys pick the props in the bar's order.
+    const engine::Input& input = object().scene().input();
+    for (int n = 1; n <= kPropCount; ++n)
+        if (input.keyDown(std::to_string(n)) || input.keyDown("keypad_" + std::to_string(n))) pickProp(n);
     if (showPow2 && powerFull()) {
         showPow2 = false;
         startRoutine("pulseGlow", pulseGlow());

@@ -18,6 +18,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "sdk/share/ShareTypes.h"
 #include "ui/SUIBase.h"
 
 namespace engine {
@@ -28,9 +29,6 @@ class Text;
 }  // namespace engine
 
 namespace hexpop {
-
-// What the share service reports. TODO(share): the share service's own type replaces this.
-enum class ShareType { StateChage = 0, IconAnim = 1, RewardAnim = 2 };
 
 class MainUI : public SUIBase {
 public:
