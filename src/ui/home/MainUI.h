@@ -147,8 +147,6 @@ private:
     void flyProp(engine::Object& flying, int prop, engine::Vec3 from, float seconds);
     // Hands the player to the share service's step (1: the share page, 2: after a reward).
     void enterShare(int step);
-
-    bool economyButtonsBound_ = false;
 };
 
 }  // namespace hexpop
