@@ -11,6 +11,7 @@
 #include "sdk/SdkTestSupport.h"
 #include "sdk/analytics/QebAb.h"
 #include "sdk/bridge/LocalAbContent.h"
+#include "sdk/facade/QSDKManager.h"
 #include "sdk/share/ShareMgr.h"
 #include "ui/SUIManager.h"
 #include "ui/home/MainUI.h"
