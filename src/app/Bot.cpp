@@ -56,6 +56,13 @@ std::vector<ShotChoice> rankedShots(engine::Scene& scene, PBallController& shoot
 }  // namespace
 
 void Bot::beforeFrame(engine::Scene& scene) {
+    const GameManager* gm = GameManager::Instance;
+    if (settings_.untilLevel > 0 && gm && gm->LeveL >= settings_.untilLevel) {
+        scene.requestQuit();
+        return;
+    }
+    // A screen around the level comes first; a shot being aimed finishes first.
+    if (phase_ == Phase::WaitForTurn && screens_.beforeFrame(scene)) return;
     switch (phase_) {
         case Phase::WaitForTurn:
             if (readyToShoot(scene) && pickShot(scene)) {
@@ -129,6 +136,7 @@ std::shared_ptr<Bot> installBot(engine::App& app) {
     Bot::Settings settings;
     const bool watched = !app.options().headless && !app.options().offscreen;
     settings.aimSeconds = watched ? kWatchedAimSeconds : 0;
+    settings.untilLevel = app.options().botUntilLevel;
     auto bot = std::make_shared<Bot>(settings);
     app.onFrame([bot](engine::Scene& scene) { bot->beforeFrame(scene); });
     return bot;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/BotScreens.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
         // How long each aim is held before release: none headless, long
         // enough in a window for a person to see the aim line.
         double aimSeconds = 0;
+        // Quit the game once the player has reached this level (0: play on).
+        int untilLevel = 0;
     };
 
     Bot() = default;
@@ -35,6 +38,8 @@ public:
 
     // Shots the game took (the ball left the launcher).
     int shotsFired() const { return shotsFired_; }
+    // Buttons pressed on the screens around the levels.
+    int screenTaps() const { return screens_.taps(); }
 
 private:
     enum class Phase { WaitForTurn, Aim, Release, WaitForFlight };
@@ -46,6 +51,7 @@ private:
     void waitForFlight(engine::Scene& scene);
 
     Settings settings_;
+    BotScreens screens_;
     Phase phase_ = Phase::WaitForTurn;
     int settledFrames_ = 0;
     engine::Vec2 pointer_{};

@@ -66,10 +66,23 @@ bool PBallController::pointerInAimBand() const {
     return !(ui && ui->isPointerOverUi());
 }
 
+void PBallController::onApplicationPause(bool paused) {
+    if (paused) pressVoided_ = true;
+}
+
+void PBallController::onApplicationFocus(bool focused) {
+    if (!focused) pressVoided_ = true;
+}
+
 void PBallController::update() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     const engine::Input& input = object().scene().input();
+    if (pressVoided_ && input.pointerDown) pressVoided_ = false;
+    if (pressVoided_) {
+        idleFrame();
+        return;
+    }
     const bool inBand = pointerInAimBand();
     if (input.pointerHeld && gm->isShort && inBand) aimFrame();
     else if (input.pointerHeld && gm->isHammer) hammerFrame();

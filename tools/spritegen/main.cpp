@@ -1,6 +1,6 @@
 // spritegen — writes the sprite families that follow a pattern (colour balls, aim dots, banknote
-// marks, buttons, dice, gems, backgrounds) into the sprite folder. The one-of-a-kind sprites
-// there are drawn by hand and left alone. The output is committed; the game never runs this.
+// marks, buttons, dice, gems, backgrounds, the level-end screens' pieces) into the sprite folder.
+// The one-of-a-kind sprites there are drawn by hand and left alone. The output is committed; the game never runs this.
 //
 //   spritegen [SPRITE_DIR]      (default: assets/sprites)
 
@@ -14,6 +14,7 @@
 #include "Dice.h"
 #include "Gems.h"
 #include "Backgrounds.h"
+#include "LevelEnd.h"
 #include "Logo.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         spritegen::writeBoardBackground(dir);
         spritegen::writeLoadingBackground(dir);
         spritegen::writeLogo(dir);
+        spritegen::writeLevelEndArt(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;

@@ -16,7 +16,8 @@ std::string usageText() {
            "              [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]\n"
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
-           "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n";
+           "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
+           "  --bot-until LEVEL  with --bot: quit once the player has reached LEVEL\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -44,6 +45,10 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
             if (!value(v)) return false;
             if (!parseNumber(v, o.seed)) { error = "--seed takes a whole number >= 0, not '" + v + "'"; return false; }
             o.seedGiven = true;
+        } else if (a == "--bot-until") {
+            if (!value(v)) return false;
+            if (!parseNumber(v, o.botUntilLevel) || o.botUntilLevel < 1) { error = "--bot-until takes a level number >= 1, not '" + v + "'"; return false; }
+            o.bot = true;
         } else if (a == "--window") {
             if (!value(v)) return false;
             auto x = v.find('x');

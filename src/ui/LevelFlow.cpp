@@ -1,0 +1,117 @@
+#include "ui/LevelFlow.h"
+
+#include "game/GameManager.h"
+#include "game/ReadMapInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "shooter/PropShot.h"
+#include "ui/SUIManager.h"
+#include "ui/ScreenKit.h"
+#include "ui/Toast.h"
+
+namespace hexpop {
+
+using engine::Object;
+
+void startCurrentLevel() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !gm->loadMap) return;
+    if (!gm->loadMap->startLevel()) showToast(gm->object().scene(), gm->loadMap->lastError);
+}
+
+SUIBase* openScreenOr(EUITYPE type, const std::function<void()>& otherwise) {
+    // A scene without a screen manager (a bare board) has no screens to show or miss.
+    if (!SUIManager::Instance) return nullptr;
+    SUIBase* screen = SUIManager::Instance->OpenUI(type);
+    if (!screen) {
+        engine::Log::warn(std::string("no ") + toString(type) + " screen: the game goes on without it");
+        if (otherwise) otherwise();
+    }
+    return screen;
+}
+
+void passLevelWithoutScreen() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    gm->gold += gm->currentGold;
+    gm->allXxNumber += 1;
+    gm->LeveL += 1;
+    saveLevelProgress();
+    emptyBoardSnapshot();
+    if (gm->currentDollarNumber > 0) bankLevelDollars();
+    else startCurrentLevel();
+}
+
+void openFailure() {
+    openScreenOr(EUITYPE::GameFailure, [] {
+        retryCleanUp();
+        startCurrentLevel();
+    });
+}
+
+void openOutOfMoves(bool canContinue) {
+    if (canContinue) openScreenOr(EUITYPE::InadequateSteps, openFailure);
+    else openFailure();
+}
+
+void retryCleanUp() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    ReadMapInfo* map = gm->loadMap;
+    if (map && map->shorts && map->shorts->childCount() > 0) map->shorts->child(0).setActive(false);
+    if (map && map->textMoveNumber) {
+        Object* parent = map->textMoveNumber->parent();
+        if (parent && parent->childCount() > 0 && parent->child(0).childCount() > 1) parent->child(0).child(1).setActive(false);
+        if (auto* label = map->textMoveNumber->getComponent<engine::Text>()) label->color.a = 0;
+    }
+    screen::keySound();
+    gm->isShort = false;
+    if (propSelected()) cancelProp();
+    if (map && map->shorts && map->shorts->childCount() > 2) {
+        Object& waiting = map->shorts->child(2);
+        for (int k = 0; k < waiting.childCount(); ++k) engine::destroy(&waiting.child(k));
+    }
+    gm->ballNumber[0] = nullptr;
+    gm->ballNumber[1] = nullptr;
+    // TODO(props-bar): the props bar's bomb gauge empties here once the bar has one.
+}
+
+void goHome(EUITYPE closing) {
+    if (SUIManager::Instance) SUIManager::Instance->CloseUI(closing);
+    retryCleanUp();
+    // TODO(home-screen): close the level's bars, clear the board and open MainUI;
+    // until the home screen exists, home is a fresh start of the current level.
+    startCurrentLevel();
+}
+
+void saveLevelProgress() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    auto& prefs = engine::PlayerPrefs::instance();
+    prefs.setInt("hightScore", gm->LeveL);
+    prefs.setInt("gold", gm->gold);
+    prefs.setInt("allXxNumber", gm->allXxNumber);
+    prefs.setInt("goldNumber", gm->goldNumber);
+    prefs.setFloat("dollarNumber", gm->dollarNumber);
+    prefs.save();
+}
+
+void bankLevelDollars() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    gm->dollarNumber += gm->currentDollarNumber;
+    gm->currentDollarNumber = 0;
+    saveLevelProgress();
+    emptyBoardSnapshot();
+    startCurrentLevel();
+}
+
+void emptyBoardSnapshot() {
+    if (GameManager* gm = GameManager::Instance) gm->desBallObj.clear();
+    // TODO(snapshot): store the emptied list through GameInfo::setList once the snapshot lands.
+}
+
+}  // namespace hexpop
