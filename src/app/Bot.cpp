@@ -62,7 +62,7 @@ void Bot::beforeFrame(engine::Scene& scene) {
         return;
     }
     // A screen around the level comes first; a shot being aimed finishes first.
-    if (phase_ == Phase::WaitForTurn && screens_.beforeFrame(scene)) return;
+    if (settings_.tapScreens && phase_ == Phase::WaitForTurn && screens_.beforeFrame(scene)) return;
     switch (phase_) {
         case Phase::WaitForTurn:
             if (readyToShoot(scene) && pickShot(scene)) {

@@ -29,6 +29,8 @@ public:
         double aimSeconds = 0;
         // Quit the game once the player has reached this level (0: play on).
         int untilLevel = 0;
+        // Taps through the screens around the levels (off: only shoots).
+        bool tapScreens = true;
     };
 
     Bot() = default;

@@ -13,7 +13,6 @@
 #include "platform/storage/Template.h"
 #include "sdk/facade/QSDKManager.h"
 #include "shooter/DevKeys.h"
-#include "ui/UISetting.h"
 
 namespace hexpop {
 
@@ -36,7 +35,6 @@ bool setupGame(engine::App& app, std::string& error) {
         return false;
     }
     addGameStateDump(app.dump());
-    installPauseKey(app.scene());
     if (o.dev) installDevKeys(app.scene());
     if (o.bot) installBot(app);
     return true;

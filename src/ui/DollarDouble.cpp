@@ -267,9 +267,7 @@ engine::Routine DollarDouble::iconFlight(float balanceBefore, float paid) {
         engine::doMove(*icon, target, 0.8f).setEase(engine::Ease::InBack).onComplete([icon, balance, flash] {
             if (icon) icon->setActive(false);
             screen::pulseOnce(balance.get(), 1.2f, 0.1f);
-            if (flash) screen::fade(flash.get(), 0.3f, 0.1f).onComplete([flash] {
-                if (flash) screen::fade(flash.get(), 0, 0.1f);
-            });
+            screen::flash(flash.get());
         });
         co_await engine::wait(0.1);
     }

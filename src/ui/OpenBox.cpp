@@ -141,6 +141,7 @@ void OpenBox::OnEnter() {
     screen::onClick(btnClos_, [this] { clickAdClose(); });
     screen::onClick(giveUp_, [this] { clickAdClose(); });
     screen::setInteractable(giveUp_, false);
+    screen::setAlpha(giveUp_, 0.35f);
     screen::breathe(btnAd_, 0.8f, 1);
     screen::show(btnAd_, clickAdNumber <= 0);
     screen::show(btnClos_, false);
@@ -413,7 +414,7 @@ engine::Routine OpenBox::flight() {
                 if (iconRef) iconRef->setActive(false);
                 if (!general || !targetRef) return;
                 screen::pulseOnce(targetRef.get(), 1.2f, 0.1f);
-                if (targetRef->childCount() > 0) screen::fade(&targetRef->child(0), 0.3f, 0.1f);
+                if (targetRef->childCount() > 0) screen::flash(&targetRef->child(0));
             });
             co_await engine::wait(0.6);
             continue;
@@ -431,10 +432,7 @@ engine::Routine OpenBox::flight() {
                 if (!self) return;
                 GameManager& g = *GameManager::Instance;
                 screen::pulseOnce(targetRef.get(), 1.2f, 0.1f);
-                if (targetRef && targetRef->childCount() > 1) {
-                    Object* flash = &targetRef->child(1);
-                    screen::fade(flash, 0.3f, 0.1f);
-                }
+                if (targetRef && targetRef->childCount() > 1) screen::flash(&targetRef->child(1));
                 if (kind == Dollars) {
                     g.dollarNumber += self->sumDollar[s] / 5;
                     screen::setText(&self->dollarDisplay_->child(0), screen::dollarsText(g.dollarNumber));
@@ -458,6 +456,7 @@ engine::Routine OpenBox::flight() {
     }
     if (clickAdNumber <= 0) co_return;
     screen::setInteractable(giveUp_, true);
+    screen::fade(giveUp_, 1, 0.3f);
     screen::show(btnClos_, true);
     screen::setInteractable(btnClos_, false);
     co_await engine::finished(screen::fade(btnClos_, 1, 0.5f));
@@ -475,6 +474,7 @@ void OpenBox::restObj() {
     // One extra opening per box, however often the button is pressed or the reward reported.
     if (closing_.taken() || !again_.take()) return;
     screen::setInteractable(giveUp_, false);
+    screen::setAlpha(giveUp_, 0.35f);
     stopRoutine("flight");
     stopRoutine("drawPrizes");
     for (int i = 0; i < 3; ++i) {
@@ -544,7 +544,6 @@ void OpenBox::clickClo() {
 }
 
 void OpenBox::OnExit() {
-    GameManager& gm = *GameManager::Instance;
     if (Object* win = object().scene().find("SUIManager/UIRoot/MainRoot/UIWin")) {
         if (Object* stars = engine::findChildAt(*win, {1, 6}))
             for (int k = 3; k < stars->childCount(); ++k)
@@ -556,7 +555,7 @@ void OpenBox::OnExit() {
     }
     screen::fade(bg_, 0, 0.5f);
     screen::scale(panel_, {0, 0, 1}, 0.5f, engine::Ease::Linear);
-    (void)gm;  // TODO(economy): the top bar's gold label shows goldNumber once the bar has it.
+    // TODO(economy): the top bar's gold label shows goldNumber once the bar has it.
     saveLevelProgress();
     SUIBase::OnExit();
 }

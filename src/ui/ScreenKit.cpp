@@ -68,6 +68,14 @@ void pulseOnce(Object* object, float peak, float seconds) {
     });
 }
 
+void flash(Object* image) {
+    if (!image) return;
+    engine::Ref<Object> ref(image);
+    fade(image, 0.3f, 0.1f).onComplete([ref] {
+        if (ref) fade(ref.get(), 0, 0.1f);
+    });
+}
+
 void breathe(Object* object, float low, float seconds) {
     if (!object) return;
     scale(object, low, seconds, engine::Ease::Linear).setLoops(-1, engine::LoopType::Yoyo);

@@ -37,6 +37,8 @@ inline engine::TweenHandle scale(engine::Object* object, float to, float seconds
 }
 // Scales out and back: to `peak` over `seconds`, then to 1 over `seconds`.
 void pulseOnce(engine::Object* object, float peak, float seconds);
+// A flash image lights up (alpha 0.3) and goes out again, 0.1 s each way.
+void flash(engine::Object* image);
 // Scales to `low` and back over `seconds` each, for ever.
 void breathe(engine::Object* object, float low, float seconds);
 

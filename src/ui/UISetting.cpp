@@ -180,9 +180,4 @@ void PauseKey::update() {
     if (inLevel && !gm->openWin) ui->OpenUI(EUITYPE::UISetting);
 }
 
-void installPauseKey(engine::Scene& scene) {
-    if (scene.find("PauseKey")) return;
-    scene.createObject("PauseKey").addComponent<PauseKey>();
-}
-
 }  // namespace hexpop

@@ -12,8 +12,6 @@
 #include "ui/SUIBase.h"
 #include "ui/ScreenKit.h"
 
-namespace engine { class Scene; }
-
 namespace hexpop {
 
 class UISetting : public SUIBase {
@@ -55,12 +53,11 @@ private:
     bool wasShort_ = false;  // the player could shoot when the screen opened
 };
 
-// Esc in a window opens the pause screen during a level and closes it again.
+// Esc in a window opens the pause screen during a level and closes it
+// again; the scene carries it on the screen manager's object.
 class PauseKey : public engine::Component {
 public:
     void update() override;
 };
-// Adds an object carrying PauseKey to the scene (once).
-void installPauseKey(engine::Scene& scene);
 
 }  // namespace hexpop

@@ -84,7 +84,8 @@ std::string figures(const std::string& label, double cx, double cy, double scale
 // scrolls sideways (the texture repeats).
 void writeReel(const std::filesystem::path& dir) {
     const std::vector<std::string> labels{"x1", "x1.1", "x1.2", "x1.5", "x2", "x2.5", "x3", "x4", "x5", "x1"};
-    const double cell = 100, height = 130;
+    // A cell as wide as the window shows it: three cells fill a 520 x 130 window unstretched.
+    const double cell = 173, height = 130;
     Svg svg(cell * 10, height);
     const Rgb a = hexColour("#3b2f7a"), b = hexColour("#4d3fa0");
     std::string ink;
@@ -92,7 +93,7 @@ void writeReel(const std::filesystem::path& dir) {
         const double x = cell * static_cast<double>(i);
         svg.add(rect(x, 0, cell, height, 0, fill(i % 2 ? b : a)));
         svg.add(rect(x + 1, 0, 2, height, 0, fill(kWhite, 0.12)));
-        const double big = labels[i].size() <= 2 ? 2.6 : 1.9;
+        const double big = labels[i].size() <= 2 ? 3.2 : 2.6;
         ink += figures(labels[i], x + cell / 2, height / 2, big);
     }
     std::string shade = svg.linear("shade", 0, 0, 0, 1, {{0, kWhite, 0.18}, {0.5, kWhite, 0}, {1, Rgb{0, 0, 0}, 0.25}});
@@ -132,6 +133,13 @@ void writeSpark(const std::filesystem::path& dir) {
     svg.save(dir, "spark");
 }
 
+// The dark veil behind a popup: the board stays faintly visible at full alpha.
+void writeShade(const std::filesystem::path& dir) {
+    Svg svg(16, 16);
+    svg.add(rect(0, 0, 16, 16, 0, fill(hexColour("#0a0618"), 0.72)));
+    svg.save(dir, "shade");
+}
+
 }  // namespace
 
 void writeLevelEndArt(const std::filesystem::path& dir) {
@@ -141,6 +149,7 @@ void writeLevelEndArt(const std::filesystem::path& dir) {
     writeReelFrame(dir);
     writeCard(dir);
     writeSpark(dir);
+    writeShade(dir);
 }
 
 }  // namespace spritegen

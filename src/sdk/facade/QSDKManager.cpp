@@ -50,7 +50,7 @@ int QSDKManager::GetAB(const std::string& key, int defaultValue) {
     return it == state().remote.end() ? defaultValue : it->second;
 }
 
-bool QSDKManager::IsRateOpen() { return false; }
+bool QSDKManager::IsRateOpen() { return GetAB("fun_rate_switch", 2) == 1; }
 bool QSDKManager::IsFunOpen() { return state().funOpen; }
 bool QSDKManager::IsUpdateUser() { return false; }
 
