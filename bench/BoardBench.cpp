@@ -5,6 +5,8 @@
 // Each timed step includes the end-of-frame destruction it queues.
 #include <benchmark/benchmark.h>
 
+#include "MainScene.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -30,36 +32,7 @@ using namespace hexpop;
 namespace fs = std::filesystem;
 
 // The main scene after its first frame, with the loading screen open.
-struct MainScene {
-    fs::path data;
-    engine::Scene scene;
-
-    MainScene() {
-        engine::Log::setLevel(engine::Log::Level::Error);
-        std::string pattern = (fs::temp_directory_path() / "hexpop-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temp folder");
-        data = pattern;
-        engine::Paths::setAssetsDir(HEXPOP_SOURCE_ASSETS);
-        engine::Paths::setDataDir(data.string());
-        engine::PlayerPrefs::open(data.string());
-        engine::registerEngineComponents();
-        registerGameComponents();
-        MyPool::GetInstance().reset();
-        if (!engine::loadScene(scene, std::string(HEXPOP_SOURCE_ASSETS) + "/scene/Main.json").loaded)
-            throw std::runtime_error("no main scene");
-        frame();
-    }
-    ~MainScene() {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
-    void frame() {
-        scene.tick(1.0 / 60);
-        scene.input().endFrame();
-    }
-    GameManager& gm() { return *GameManager::Instance; }
-    ReadMapInfo& map() { return *GameManager::Instance->loadMap; }
-
+struct MainScene : hexpop::bench::MainScene {
     // The catalogue position of the level with the most cells to lay out.
     int largestLevelPosition() {
         auto levels = MapInfoManager::Instance().GetAllLevelData();

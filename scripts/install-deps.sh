@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libtweeny-dev fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri  # the window tests, on a virtual display
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer and its sanitizers)
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

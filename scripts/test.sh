@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build (with the level check, the
-# offscreen drawing tests and a short benchmark run) and the address +
-# undefined-behaviour sanitizer build.
+# bot's level proof, the offscreen drawing tests and a short benchmark run),
+# the address + undefined-behaviour sanitizer build (with a sample of levels
+# played by the bot) and a short fixed run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,3 +20,6 @@ echo "== sanitizer build"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+echo "== fuzzing (a short fixed run of every target; scripts/fuzz.sh runs them for longer)"
+HEXPOP_JOBS="$jobs" scripts/fuzz.sh --ci

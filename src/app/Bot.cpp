@@ -8,9 +8,13 @@
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
 #include "platform/app/App.h"
+#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/UiLayout.h"
 #include "shooter/PBallController.h"
 #include "shooter/ShotSupport.h"
+#include "ui/SUIManager.h"
+#include "ui/home/MainUI.h"
 
 namespace hexpop {
 
@@ -55,6 +59,20 @@ std::vector<ShotChoice> rankedShots(engine::Scene& scene, PBallController& shoot
 
 }  // namespace
 
+bool Bot::startFromHome(engine::Scene& scene) {
+    const SUIManager* ui = SUIManager::Instance;
+    const SUIBase* current = ui ? ui->CurrentUI.get() : nullptr;
+    if (!current || current->UIType != EUITYPE::MainUI) return false;
+    engine::Object* start = current->object().find(MainUI::kStartButtonPath);
+    if (!start || !start->activeInHierarchy()) return false;
+    const engine::UiNode node = engine::nodeFor(*start);
+    const Vec2 at = engine::layerToScreen(node.toLayer.apply(node.rect.center()));
+    if (startPressed_) scene.input().release(at);
+    else scene.input().press(at);
+    startPressed_ = !startPressed_;
+    return true;
+}
+
 void Bot::beforeFrame(engine::Scene& scene) {
     const GameManager* gm = GameManager::Instance;
     if (settings_.untilLevel > 0 && gm && gm->LeveL >= settings_.untilLevel) {
@@ -65,6 +83,7 @@ void Bot::beforeFrame(engine::Scene& scene) {
     if (settings_.tapScreens && phase_ == Phase::WaitForTurn && screens_.beforeFrame(scene)) return;
     switch (phase_) {
         case Phase::WaitForTurn:
+            if (startFromHome(scene)) break;
             if (readyToShoot(scene) && pickShot(scene)) {
                 scene.input().press(pointer_);
                 releaseAt_ = scene.time().time + settings_.aimSeconds;

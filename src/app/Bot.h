@@ -46,6 +46,9 @@ public:
 private:
     enum class Phase { WaitForTurn, Aim, Release, WaitForFlight };
 
+    // At home the bot starts the level with the start button, as a player
+    // would: press on one frame, release on the next. False when not at home.
+    bool startFromHome(engine::Scene& scene);
     bool readyToShoot(engine::Scene& scene);
     bool pickShot(engine::Scene& scene);
     void aim(engine::Scene& scene);
@@ -59,6 +62,7 @@ private:
     engine::Vec2 pointer_{};
     double releaseAt_ = 0;
     int shotsFired_ = 0;
+    bool startPressed_ = false;
     // Pointer points that did not aim this turn (over a control, say); the
     // next choice skips them.
     std::vector<engine::Vec2> refused_;

@@ -3,11 +3,13 @@
 // function per module; setupGame calls them all.
 namespace hexpop {
 
-void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo
+void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInfo, PSaveMyGameInfo
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
-void registerDisplayComponents();  // audio/: PAudiosManager, CheckCameras, ColorAdjust
+void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
-void registerLocaleComponents();   // locale/: LocalizationText
+void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
+void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
+void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
 
 inline void registerGameComponents() {
     registerBoardComponents();
@@ -15,6 +17,8 @@ inline void registerGameComponents() {
     registerDisplayComponents();
     registerScreenComponents();
     registerLocaleComponents();
+    registerEconomyComponents();
+    registerHomeComponents();
 }
 
 }  // namespace hexpop

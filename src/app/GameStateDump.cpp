@@ -1,11 +1,14 @@
 #include "app/GameStateDump.h"
 
+#include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
 #include "game/MyBallInfo.h"
 #include "game/ReadMapInfo.h"
+#include "hud/UITopMenu.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
@@ -59,7 +62,32 @@ json gameState() {
     json cells = json::array();
     for (auto p : gm->desBallObj) cells.push_back({p.x, p.y});
     j["desBallObj"] = cells;
+    j["currentGoldNumber"] = gm->currentGoldNumber;
+    j["desBallGoldNumber"] = gm->desBallGoldNumber;
+    j["amazonBallNumber"] = gm->amazonBallNumber;
+    j["isAmazon"] = gm->isAmazon;
+    j["iconIndex"] = gm->iconIndex;
+    j["boxNumber"] = gm->boxNumber;
     return j;
+}
+
+// The top bar's counters as the player reads them.
+json topBar() {
+    const GameManager* gm = GameManager::Instance;
+    const UITopMenu* bar = gm && gm->topMenuUi ? gm->topMenuUi->getComponent<UITopMenu>() : nullptr;
+    if (!bar) return nullptr;
+    auto text = [](const engine::Ref<engine::Text>& label) { return label ? json(label->text) : json(nullptr); };
+    return {{"goldNumber", text(bar->goldNumber)},
+            {"dollarNumber", text(bar->dollarNumber)},
+            {"currentDollarNumber", text(bar->currentDollarNumber)},
+            {"giftCardNumber", text(bar->giftCardNumber)}};
+}
+
+// Clips played and buzzes given, by the sound player.
+json sounds() {
+    const PAudiosManager* audio = PAudiosManager::Instance;
+    if (!audio) return nullptr;
+    return {{"played", audio->playCounts}, {"vibrations", audio->vibrations}};
 }
 
 json grid() {
@@ -109,6 +137,8 @@ void addGameStateDump(engine::StateDump& dump) {
     dump.addSection("grid", grid);
     dump.addSection("launcher", launcher);
     dump.addSection("screens", screens);
+    dump.addSection("topBar", topBar);
+    dump.addSection("sounds", sounds);
     dump.addSection("prefs", [] { return engine::PlayerPrefs::instance().toJson(); });
 }
 

@@ -2,6 +2,7 @@
 #include "app/GameComponents.h"
 #include "audio/CheckCameras.h"
 #include "audio/ColorAdjust.h"
+#include "audio/PAudioManager.h"
 #include "audio/PAudiosManager.h"
 #include "platform/storage/ComponentRegistry.h"
 
@@ -23,6 +24,7 @@ void registerDisplayComponents() {
         .field("audioManage", &PAudiosManager::audioManage)
         .field("soundManage", &PAudiosManager::soundManage)
         .field("girlClip", &PAudiosManager::girlClip);
+    r.add<PAudioManager>("PAudioManager");
     r.add<CheckCameras>("CheckCameras")
         .field("devHeight", &CheckCameras::devHeight)
         .field("devWidth", &CheckCameras::devWidth);

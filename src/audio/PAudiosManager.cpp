@@ -1,10 +1,10 @@
 #include "audio/PAudiosManager.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/util/QUtil.h"
 
 namespace hexpop {
 
@@ -27,6 +27,7 @@ void PAudiosManager::start() {
 
 void PAudiosManager::PlaySound(const std::string& clip) {
     if (!sound || !soundManage || clip.empty()) return;
+    ++playCounts[clip];
     soundManage->playOneShot(object().scene().system<engine::Audio>().clip(clip));
 }
 
@@ -35,8 +36,10 @@ void PAudiosManager::StopSound() {
 }
 
 void PAudiosManager::PlayVibration() {
-    // The desktop has no vibrator; the SDK layer's vibration joins here.
-    if (vibration) engine::Log::debug("vibrate 25 ms");
+    if (!vibration) return;
+    ++vibrations;
+    // The phone's vibrator; on the desktop a game controller rumbles.
+    QGF::QUtil::Instance().Vibrate(kVibrationMs);
 }
 
 void PAudiosManager::play(std::string PAudiosManager::*clip) {

@@ -1,7 +1,8 @@
 #pragma once
 // The sound player on the GameManager object: every sound effect of the game
 // goes through one effects source by clip field name; the music source is the
-// one the settings screen mutes.
+// one the settings screen mutes. It also gives the short buzz of a pickup.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace hexpop {
 class PAudiosManager : public engine::Component {
 public:
     static PAudiosManager* Instance;
+    static constexpr int kVibrationMs = 25;
 
     engine::Ref<engine::AudioSource> audioManage;  // music
     engine::Ref<engine::AudioSource> soundManage;  // effects
@@ -32,8 +34,14 @@ public:
                 Level_New = "Level_New", specialBubble = "specialBubble";
     std::vector<std::string> girlClip;
 
+    // Times each clip was played since the scene started (the state dump shows them).
+    std::map<std::string, int> playCounts;
+    int vibrations = 0;
+
+    // Plays clip once on the effects source, over what is playing, if sound is on.
     void PlaySound(const std::string& clip);
     void StopSound();
+    // A 25 ms buzz, if vibration is on.
     void PlayVibration();
     void changeIsSound() { sound = !sound; }
     void changeVibration() { vibration = !vibration; }

@@ -2,6 +2,7 @@
 #include "app/GameComponents.h"
 #include "game/GameManager.h"
 #include "game/MyBallInfo.h"
+#include "game/PSaveMyGameInfo.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Log.h"
 #include "platform/storage/ComponentRegistry.h"
@@ -52,6 +53,7 @@ void registerBoardComponents() {
         .field("hightWall", &ReadMapInfo::hightWall)
         .field("textMoveNumber", &ReadMapInfo::textMoveNumber)
         .field("mainCamera", &ReadMapInfo::mainCamera);
+    r.add<PSaveMyGameInfo>("PSaveMyGameInfo");
 }
 
 }  // namespace hexpop

@@ -1,5 +1,10 @@
 #include "game/GameManager.h"
 
+#include "audio/PAudiosManager.h"
+#include "game/Exchange.h"
+#include "game/GameInfo.h"
+#include "game/GoldAndDollarRandomUtil.h"
+#include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
 #include "platform/core/Object.h"
@@ -19,8 +24,10 @@ engine::PlayerPrefs& prefs() { return engine::PlayerPrefs::instance(); }
 
 void GameManager::awake() {
     Instance = this;
+    GameClock::follow(&object().scene().time());
     auto& p = prefs();
     LeveL = p.getInt("hightScore", 1);
+    if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
     boomNumber = p.getInt("boomNumber", 0);
     caiqiuNumber = p.getInt("caiqiuNumber", 0);
@@ -32,10 +39,12 @@ void GameManager::awake() {
     saveDay = p.getInt("saveDay", 0);
     currentDollarNumber = p.getFloat("currentDollarNumber", 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
-    // The reward generator, the redeem ledger and the board snapshot's
-    // collected-pickup list join here as they are built.
+    my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
+    exChange = object().getComponent<Exchange>();
+    desBallObj = GameInfo::Instance().GetInfos().objList;
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
+    keepBalancesWithinCaps();
     clickFreePro = p.getInt("clickFreePro", 0);
     // Two pieces this installation never wins, drawn once and kept.
     if (p.hasKey("shaizi")) {
@@ -63,7 +72,7 @@ void GameManager::getBoxInfo() {
     clickBoxNumber = p.getInt("clickBoxNumber", 0);
     startCountDown = p.getInt("startCountDown", 0) != 0;
     isRefresh = p.getInt("isRefresh", 0) != 0;
-    // The daily activity's countdown routine starts here once that screen exists.
+    if (startCountDown) startTime();
 }
 
 void GameManager::start() {
@@ -73,6 +82,7 @@ void GameManager::start() {
         clickShortPoint = &loadMap->shorts->child(0);
     changeText = false;
     SUIManager::Instance->OpenUI(EUITYPE::Loding);
+    audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
     openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
@@ -83,6 +93,7 @@ void GameManager::update() { gameTime += object().scene().time().deltaTime; }
 
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameClock::forget(&object().scene().time());
 }
 
 int GameManager::templateIndex(int t, int pickup) {

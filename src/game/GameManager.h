@@ -31,6 +31,8 @@ class PAudiosManager;
 class GoldAndDollarRandomUtil;
 class Exchange;
 class Currency;
+enum class TopBarSlot;
+class UITopMenu;
 
 using BallRef = engine::Ref<engine::Object>;
 using BallList = std::vector<BallRef>;
@@ -141,6 +143,7 @@ public:
     int iconIndex = 0;
     float boxNumber = 0;
     int desBallGoldNumber = 0;
+    float dollarsFlying = 0;  // dollars drawn whose icon has not reached the top bar yet
     engine::TemplateRef flyGold, flyDollar, flyAmazon, flyBox, score50, score100;
     std::vector<std::string> boxIcon;   // sprite names by reward code
     BallRef targetPoint, lihuaWin;
@@ -156,6 +159,15 @@ public:
     bool isRefresh = false;
     bool countTime = false;
     BallRef time;  // the countdown's text label
+    // The daily pots' cycle countdown (GameManagerActivity.cpp): runs, by the
+    // wall clock, until clickBoxTime; then the pots must be reset (isRefresh).
+    static constexpr int kPotCycleSeconds = 6 * 3600;
+    engine::Routine countdown();
+    void startTime();
+    void stopTime();
+    // The countdown label's text for the time left, never below zero nor
+    // above a whole cycle (the clock may be set back).
+    static std::string countdownText(int secondsLeft);
 
     // --- launcher ---
     BallRef ballNumber[2];  // slot 0 fires next, slot 1 waits
@@ -191,6 +203,8 @@ public:
 
     // Reloads the daily-activity fields from the preference store.
     void getBoxInfo();
+    // A stored balance above its cap counts as at the cap, and none is negative.
+    void keepBalancesWithinCaps();
 
     // --- launcher queue ---
     engine::Object& CreatBall(int b);
@@ -267,9 +281,28 @@ public:
     void addScore100(engine::Vec3 point, BallRef g);
     // The praise popup number i (0-4): the message "showImage" with i to scoreUi.
     void showScoreImage(int i);
-    // Pays the pickup p of ball g (pickups pay nothing yet: the reward
-    // generator and the top bar's flights are still to come).
+    // Pays the pickup p of ball g: coins at once with the top bar counting
+    // up, dollars when their icon reaches the top bar, gift cards and boxes
+    // behind their placements. Collected cells go into desBallObj.
     void caseTheBallPro(PropsType p, BallRef g);
+    // Flies an icon made from `creat` from ball g to a top-bar slot; `ballDollar`
+    // dollars are added to the level's dollars when it arrives (0 for other pickups).
+    void ShowImage(engine::Vec3 point, BallRef g, const engine::TemplateRef& creat, TopBarSlot target, float ballDollar);
+    // Flies the box reward icon boxIcon[index] from `point` to targetPoint.
+    void ShowBox(int index, BallRef g, engine::Vec2 point);
+    // Offers the gift-card placement, once per shot.
+    void succesAmazon();
+    // The gift-card placement's reward: one drawn rate for every gift-card
+    // ball since the last payout.
+    void addAmazon();
+    // The box placement's reward: draws and grants a box prize and shows it.
+    void succesBox();
+    // Vibrates once (the sound player's switch decides).
+    void vibrateOnce();
+    // What a dollar pickup pays now: the first levels' fixed amounts, else a
+    // draw; never more than is left under the cap once the dollars still
+    // flying to the top bar have arrived.
+    float dollarPickupAmount() const;
 
 private:
     // Internals of the rules above (new public members belong above this block).
@@ -283,6 +316,13 @@ private:
     // The top bar redraws the score: the message "changeScore" to topMenuUi.
     void refreshTopBarScore();
     void floatScoreText(const engine::TemplateRef& text, engine::Vec3 world);
+    // Where a world point shows in a screen layer's own coordinates.
+    engine::Vec3 layerPointOver(engine::Object& layer, engine::Vec3 world) const;
+    void payCoins(engine::Object& ball);
+    void payDollars(engine::Object& ball);
+    engine::Routine flyIcon(engine::Ref<engine::Object> icon, TopBarSlot target, float ballDollar);
+    engine::Routine flyBoxIcon(engine::Ref<engine::Object> icon);
+    UITopMenu* topBar() const;
     // The rings of a staged burst from m_listB into destroy_B and addedObj.
     void fileBurstRings();
     void removeAtOnce();

@@ -1,7 +1,20 @@
 // What the player sees and gets when balls burst or fall: pooled effects by
-// ball name, floating score texts, the praise popup and pickup payouts.
+// ball name, floating score texts, the praise popup and pickup payouts, whose
+// icons fly to the top bar.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
+#include "game/GoldAndDollarRandomUtil.h"
 #include "game/MyPool.h"
+#include "hud/UITopMenu.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/TweenAwait.h"
+#include "platform/ui/Image.h"
+#include "sdk/facade/QSDKManager.h"
+#include "ui/SUIManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -109,16 +122,21 @@ void GameManager::ShowScore(Vec3, BallRef g) {
 
 void GameManager::addScore100(Vec3 point, BallRef) { floatScoreText(score100, point); }
 
+Vec3 GameManager::layerPointOver(Object& layer, Vec3 world) const {
+    engine::Camera* camera = engine::Camera::main(object().scene());
+    auto* rect = layer.getComponent<engine::RectTransform>();
+    Vec2 local;
+    if (camera && rect && rect->screenPointToLocalPoint(camera->worldToScreenPoint(world).xy(), local))
+        return {local.x, local.y, 0};
+    return {};
+}
+
 void GameManager::floatScoreText(const engine::TemplateRef& text, Vec3 world) {
     // The score texts float in the props bar, over the board.
     Object* layer = menuUi.get();
     if (!text || !layer) return;
     Object& label = engine::instantiate(text, layer);
-    engine::Camera* camera = engine::Camera::main(object().scene());
-    auto* rect = layer->getComponent<engine::RectTransform>();
-    Vec2 local;
-    if (camera && rect && rect->screenPointToLocalPoint(camera->worldToScreenPoint(world).xy(), local))
-        label.transform().setLocalPosition({local.x, local.y, 0});
+    label.transform().setLocalPosition(layerPointOver(*layer, world));
 
     engine::Ref<engine::Text> caption(label.getComponentInChildren<engine::Text>(true));
     fadeText(caption, 1, 0.5f);
@@ -139,12 +157,187 @@ void GameManager::refreshTopBarScore() {
     if (topMenuUi) topMenuUi->sendMessage("changeScore");
 }
 
+// --- pickups ---
+
+void GameManager::keepBalancesWithinCaps() {
+    using Caps = GoldAndDollarRandomUtil;
+    auto within = [](double value, double cap) { return std::isfinite(value) ? std::clamp(value, 0.0, cap) : 0.0; };
+    goldNumber = std::clamp(goldNumber, 0, Caps::kGoldCap);
+    dollarNumber = static_cast<float>(within(dollarNumber, Caps::kDollarCap));
+    currentDollarNumber = static_cast<float>(within(currentDollarNumber, Caps::kDollarCap - dollarNumber));
+    amazonNumber = static_cast<float>(within(amazonNumber, Caps::kAmazonCap));
+}
+
+void GameManager::vibrateOnce() {
+    if (audios) audios->PlayVibration();
+}
+
 void GameManager::caseTheBallPro(PropsType p, BallRef g) {
-    // Coins, dollars, gift cards and boxes pay out through the reward
-    // generator and the top bar's flying icons; until those are in, a pickup
-    // that bursts or falls pays nothing.
-    (void)p;
-    (void)g;
+    if (p == PropsType::None || !g) return;
+    const BallRecord* record = recordOf(g.get());
+    const Vec2 cell = record ? record->ballPostion : g->transform().position().xy();
+    switch (p) {
+        case PropsType::gold: payCoins(*g); break;
+        case PropsType::dollar:
+            payDollars(*g);
+            return;  // a dollar cell is not recorded: its pickup is back when the level restarts
+        case PropsType::amazon:
+            ShowImage(g->transform().position(), g, flyAmazon, TopBarSlot::GiftCard, 0);
+            succesAmazon();
+            break;
+        case PropsType::box:
+            boxPoint = g->transform().position().xy();
+            QSDKManager::OnAdClick(FullAdsType::getBox, [this] { succesBox(); });
+            break;
+        default: break;  // lightning and any other pickup: only recorded
+    }
+    desBallObj.push_back(cell);
+}
+
+void GameManager::payCoins(Object& ball) {
+    const int coins = my_Dollar ? my_Dollar->obtainGold() : 0;
+    currentGoldNumber += coins;
+    // The balance takes the coins now and is stored at once, so neither a
+    // second shot nor a crash during the count-up can lose them; the label
+    // counts from the balance before the shot up to the new one.
+    goldNumber += coins;
+    engine::PlayerPrefs::instance().setInt("goldNumber", goldNumber);
+    if (UITopMenu* bar = topBar()) bar->countCoins(goldNumber - currentGoldNumber, goldNumber);
+    ShowImage(ball.transform().position(), &ball, flyGold, TopBarSlot::Coins, 0);
+    if (++desBallGoldNumber >= 10) {
+        QSDKManager::Track513Commit("get_coin", std::to_string(goldNumber), std::to_string(LeveL));
+        desBallGoldNumber = 0;
+    }
+    if (isVibarGold) {
+        vibrateOnce();
+        isVibarGold = false;
+    }
+}
+
+float GameManager::dollarPickupAmount() const {
+    static constexpr float kNewNumbers[] = {0.12f, 0.13f, 0.11f, 0.15f};  // levels 1-4
+    float dollars;
+    if (numerical && LeveL >= 1 && LeveL <= 4) dollars = kNewNumbers[LeveL - 1];
+    else if (!numerical && LeveL == 1) dollars = 0.85f;
+    else dollars = my_Dollar ? my_Dollar->obtainDollar() : 0.f;
+    return static_cast<float>(std::clamp<double>(dollars, 0, GoldAndDollarRandomUtil::dollarHeadroom() - dollarsFlying));
+}
+
+void GameManager::payDollars(Object& ball) {
+    const float dollars = dollarPickupAmount();
+    if (isVibarDollar) {
+        vibrateOnce();
+        isVibarDollar = false;
+    }
+    dollarsFlying += dollars;
+    ShowImage(ball.transform().position(), &ball, flyDollar, TopBarSlot::LevelDollars, dollars);
+}
+
+UITopMenu* GameManager::topBar() const { return topMenuUi ? topMenuUi->getComponent<UITopMenu>() : nullptr; }
+
+void GameManager::ShowImage(Vec3, BallRef g, const engine::TemplateRef& creat, TopBarSlot target, float ballDollar) {
+    UITopMenu* bar = topBar();
+    Object* layer = bar ? bar->flyLayer() : nullptr;
+    if (!g || !creat || !layer) {
+        // No top bar to fly to: the amount is paid all the same.
+        startRoutine(flyIcon(nullptr, target, ballDollar));
+        return;
+    }
+    Object& icon = engine::instantiate(creat, layer);
+    icon.transform().setLocalPosition(layerPointOver(*layer, g->transform().position()));
+    startRoutine(flyIcon(&icon, target, ballDollar));
+}
+
+engine::Routine GameManager::flyIcon(engine::Ref<Object> icon, TopBarSlot target, float ballDollar) {
+    UITopMenu* bar = topBar();
+    Object* slot = bar ? bar->slotObject(target) : nullptr;
+    if (icon && slot) {
+        co_await engine::finished(engine::doScale(icon, 1.f, 0.2f).setEase(engine::Ease::Linear));
+        co_await engine::finished(engine::doScale(icon, 1.f, 0.3f).setEase(engine::Ease::Linear));  // a hold
+        const Vec3 to = (slot ? slot->transform().position() : Vec3{}) - Vec3{80, 0, 0};
+        co_await engine::finished(engine::doMove(icon, to, 0.8f).setEase(engine::Ease::InBack));
+    }
+    if (icon) engine::destroy(icon.get());
+    // The amount is paid on arrival, also when the flight was cut short (the
+    // top bar closed under it): what was picked up is never lost.
+    bar = topBar();
+    switch (target) {
+        case TopBarSlot::LevelDollars:
+            dollarsFlying = std::max(0.f, dollarsFlying - ballDollar);
+            currentDollarNumber += ballDollar;
+            PAudiosManager::play(&PAudiosManager::card_dollar);
+            if (bar) {
+                bar->pulse(target);
+                bar->startRoutine("changeDollarNumber", bar->changeDollarNumber());
+            }
+            break;
+        case TopBarSlot::Coins:
+            PAudiosManager::play(&PAudiosManager::card_coin);
+            if (bar) bar->pulse(target);
+            break;
+        case TopBarSlot::GiftCard:
+            PAudiosManager::play(&PAudiosManager::card_dollar);
+            if (bar) {
+                bar->pulse(target);
+                bar->countGiftCard();
+            }
+            break;
+    }
+}
+
+void GameManager::succesAmazon() {
+    iconIndex = GoldAndDollarRandomUtil::kGiftCardCode;
+    if (isAmazon) return;
+    isAmazon = true;
+    QSDKManager::OnAdClick(FullAdsType::getAmazon, [this] { addAmazon(); });
+    vibrateOnce();
+}
+
+void GameManager::addAmazon() {
+    const float rate = my_Dollar ? my_Dollar->obtainAmazon() : 0.f;
+    // One rate for every gift-card ball since the last payout, never past the cap.
+    const float paid = static_cast<float>(
+        std::min<double>(static_cast<double>(rate) * amazonBallNumber, GoldAndDollarRandomUtil::amazonHeadroom()));
+    amazonNumber += paid;
+    QSDKManager::Track513Commit("get_amazon", std::to_string(static_cast<int>(amazonNumber)), std::to_string(LeveL));
+    boxNumber = paid;
+    amazonBallNumber = 0;
+}
+
+void GameManager::succesBox() {
+    iconIndex = my_Dollar ? my_Dollar->obtainBox() : 0;
+    boxNumber = 1;
+    vibrateOnce();
+    SUIManager::Instance->OpenUI(EUITYPE::GetTips);
+    ShowBox(iconIndex, nullptr, boxPoint);
+}
+
+void GameManager::ShowBox(int index, BallRef, Vec2 point) {
+    UITopMenu* bar = topBar();
+    Object* layer = bar ? bar->flyLayer() : nullptr;
+    if (!flyBox || !layer) return;
+    Object& icon = engine::instantiate(flyBox, layer);
+    if (auto* image = icon.getComponent<engine::Image>()) {
+        if (index >= 0 && index < static_cast<int>(boxIcon.size())) image->sprite = boxIcon[static_cast<size_t>(index)];
+        else engine::Log::error("GameManager: no box icon for reward code " + std::to_string(index));
+        image->setNativeSize();
+    }
+    icon.transform().setLocalPosition(layerPointOver(*layer, Vec3(point)));
+    startRoutine(flyBoxIcon(&icon));
+}
+
+engine::Routine GameManager::flyBoxIcon(engine::Ref<Object> icon) {
+    co_await engine::finished(engine::doScale(icon, 1.f, 1.f).setEase(engine::Ease::Linear));
+    co_await engine::finished(engine::doScale(icon, 1.f, 0.1f).setEase(engine::Ease::Linear));
+    // The reward popup names where the prize goes; until it does, the gift-card slot.
+    UITopMenu* bar = topBar();
+    Object* slot = bar ? bar->slotObject(TopBarSlot::GiftCard) : nullptr;
+    Object* to = targetPoint ? targetPoint.get() : slot;
+    if (icon && to) co_await engine::finished(engine::doMove(icon, to->transform().position(), 0.8f).setEase(engine::Ease::InBack));
+    if (icon) engine::destroy(icon.get());
+    bar = topBar();
+    if (bar && to == bar->slotObject(TopBarSlot::GiftCard)) bar->pulse(TopBarSlot::GiftCard);
+    PAudiosManager::play(&PAudiosManager::card_dollar);
 }
 
 }  // namespace hexpop

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "game/LevelData.h"
+#include "game/LevelFormat.h"
+#include "platform/storage/FileReader.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
@@ -34,30 +35,6 @@ bool isColourKind(long long kind) { return kind >= hexpop::kind::FirstColour && 
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::optional<int> parsePositiveDecimal(const std::string& text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                   [](unsigned char c) { return std::isdigit(c) != 0; }))
-    return std::nullopt;
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
-  return value;
-}
-
-struct BoardSize {
-  int width = 0;
-  int height = 0;
-};
-
-std::optional<BoardSize> parseLevelSize(const std::string& text) {
-  auto star = text.find('*');
-  if (star == std::string::npos) return std::nullopt;
-  auto width = parsePositiveDecimal(text.substr(0, star));
-  auto height = parsePositiveDecimal(text.substr(star + 1));
-  if (!width || !height) return std::nullopt;
-  return BoardSize{*width, *height};
-}
-
 // Reads a member that must be a whole number; reports what is wrong with it otherwise.
 std::optional<long long> wholeNumberMember(const json& doc, const char* name,
                                            std::vector<std::string>& problems) {
@@ -66,31 +43,38 @@ std::optional<long long> wholeNumberMember(const json& doc, const char* name,
     problems.push_back(quoted(name) + " is missing");
     return std::nullopt;
   }
-  if (!it->is_number_integer()) {
-    problems.push_back(quoted(name) + " is not a whole number (found " + it->dump() + ")");
-    return std::nullopt;
-  }
-  return it->get<long long>();
+  auto number = hexpop::wholeInt(*it);
+  if (!number) problems.push_back(hexpop::notWholeIntProblem(name, *it));
+  return number;
 }
 
-std::optional<BoardSize> checkLevelSize(const json& doc, std::vector<std::string>& problems) {
+using hexpop::LevelSize;
+
+std::optional<LevelSize> checkLevelSize(const json& doc, std::vector<std::string>& problems) {
   auto it = doc.find("levelSize");
   if (it == doc.end()) {
     problems.push_back("\"levelSize\" is missing");
     return std::nullopt;
   }
-  std::optional<BoardSize> size;
-  if (it->is_string()) size = parseLevelSize(it->get<std::string>());
-  if (!size)
+  std::optional<LevelSize> size;
+  if (it->is_string()) size = hexpop::parseLevelSize(it->get<std::string>());
+  if (!size) {
     problems.push_back("\"levelSize\" must be two positive decimal numbers joined by \"*\", width "
                        "first, like \"11*12\" (found " + it->dump() + ")");
+    return size;
+  }
+  if (auto problem = hexpop::levelSizeProblem(size->width, size->height); !problem.empty()) {
+    problems.push_back(std::move(problem));
+    return std::nullopt;
+  }
   return size;
 }
 
 std::optional<long long> checkMoveNum(const json& doc, std::vector<std::string>& problems) {
   auto moves = wholeNumberMember(doc, "MoveNum", problems);
-  if (moves && *moves < 1) {
-    problems.push_back("\"MoveNum\" must be at least 1 (found " + std::to_string(*moves) + ")");
+  if (!moves) return moves;
+  if (auto problem = hexpop::moveBudgetProblem(*moves); !problem.empty()) {
+    problems.push_back(std::move(problem));
     return std::nullopt;
   }
   return moves;
@@ -102,12 +86,12 @@ std::string cellProblem(const json& block) {
   if (!block.is_object()) return "is not an object";
   auto kindIt = block.find("ballType");
   auto pickupIt = block.find("propsType");
-  if (kindIt == block.end() || !kindIt->is_number_integer())
+  if (kindIt == block.end() || !hexpop::wholeInt(*kindIt))
     return "has no whole-number \"ballType\"";
-  if (pickupIt == block.end() || !pickupIt->is_number_integer())
+  if (pickupIt == block.end() || !hexpop::wholeInt(*pickupIt))
     return "has no whole-number \"propsType\"";
-  auto kind = kindIt->get<long long>();
-  auto pickup = pickupIt->get<long long>();
+  long long kind = *hexpop::wholeInt(*kindIt);
+  long long pickup = *hexpop::wholeInt(*pickupIt);
   auto what = "(ballType " + std::to_string(kind) + ", propsType " + std::to_string(pickup) + ")";
 
   if (!isKnownKind(kind)) return what + ": unknown ballType (known: 0-9, 11-14)";
@@ -137,7 +121,7 @@ void checkBlocks(const json& blocks, std::vector<std::string>& problems) {
                        " more bad blocks");
 }
 
-void checkBlockCount(std::size_t blockCount, BoardSize size, long long moves,
+void checkBlockCount(std::size_t blockCount, LevelSize size, long long moves,
                      std::vector<std::string>& problems) {
   auto needed = laidOutCellCount(size.width, size.height, moves);
   if (static_cast<long long>(blockCount) >= needed) return;
@@ -185,15 +169,6 @@ bool naturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 }  // namespace
 
 long long laidOutCellCount(long long width, long long height, long long moves) {
@@ -208,12 +183,12 @@ LevelDocumentCheck checkLevelDocument(const std::string& text) {
   LevelDocumentCheck result;
   auto& problems = result.problems;
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    problems.push_back(std::string("not valid JSON: ") + e.what());
+  engine::JsonRead read = engine::parseJson(text, "level document");
+  if (!read.ok()) {
+    problems.push_back(read.reason);
     return result;
   }
+  doc = std::move(read.value);
   if (!doc.is_object()) {
     problems.push_back("the document is not a JSON object");
     return result;
@@ -251,12 +226,12 @@ LevelCheckReport checkLevelDirectory(const std::filesystem::path& dir) {
 
   std::map<long long, std::string> fileOfLevelId;
   for (const auto& name : names) {
-    auto text = readWholeFile(dir / name);
-    if (!text) {
-      report.problems.push_back({name, "cannot read the file"});
+    const engine::FileRead file = engine::readFile((dir / name).string());
+    if (!file.ok()) {
+      report.problems.push_back({name, file.reason});
       continue;
     }
-    auto check = checkLevelDocument(*text);
+    auto check = checkLevelDocument(file.text);
     for (auto& message : check.problems) report.problems.push_back({name, std::move(message)});
     if (!check.levelId) continue;
     auto [first, inserted] = fileOfLevelId.emplace(*check.levelId, name);

@@ -39,7 +39,10 @@ struct LevelData {
     std::vector<std::shared_ptr<ballData>> blocks;
     int MoveNum = 0;
 
-    // Throws nlohmann::json::exception on a document that is not a level.
+    // Throws on a document that is not a level: not JSON (std::invalid_argument
+    // with the reader's message), a member missing or of the wrong type (the
+    // JSON library's exception), or numbers that are not whole or break the
+    // format's limits (std::invalid_argument, naming the member).
     static LevelData fromJson(const nlohmann::json& doc);
     static LevelData parse(const std::string& text);
     // The same level with cell records of its own, shared with nothing.

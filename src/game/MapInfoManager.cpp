@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileReader.h"
+#include "platform/storage/JsonReader.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Resources.h"
 
@@ -21,6 +22,7 @@ MapInfoManager& MapInfoManager::Instance() {
 MapInfoManager::MapInfoManager() : filePath(engine::Paths::assetsDir() + "/LeveL/") {}
 
 int MapInfoManager::catalogPosition(int L) {
+    if (L < 1) return 0;  // a damaged level number plays the first entry (L - 1 would overflow at the lowest int)
     int p = L <= kCatalogueLevels ? L - 1 : (L % kCatalogueLevels) - 1;
     return p < 0 ? 0 : p;
 }
@@ -39,7 +41,7 @@ void MapInfoManager::Init() {
             try {
                 doc.level = LevelData::parse(doc.text);
             } catch (const std::exception& e) {
-                doc.error = e.what();
+                doc.error = engine::jsonErrorText(e);
             }
         }
         if (doc.level) {
@@ -73,11 +75,9 @@ bool MapInfoManager::CheckIsExistLevel(const std::string& s) const {
 }
 
 LevelData MapInfoManager::GetBlockData(const std::string& path) const {
-    std::ifstream f(path);
-    if (!f) throw std::runtime_error("cannot read level document " + path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return LevelData::parse(ss.str());
+    const engine::FileRead file = engine::readFile(path);
+    if (!file.ok()) throw std::runtime_error("cannot read level document " + file.error);
+    return LevelData::parse(file.text);
 }
 
 void MapInfoManager::SaveLevelData(const LevelData& levelData) {

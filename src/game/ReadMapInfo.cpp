@@ -1,9 +1,9 @@
 #include "game/ReadMapInfo.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/GameManager.h"
+#include "game/LevelFormat.h"
 #include "game/MapInfoManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -22,19 +22,6 @@ namespace hexpop {
 using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
-
-namespace {
-bool parseSize(const std::string& text, int& w, int& h) {
-    auto star = text.find('*');
-    if (star == std::string::npos) return false;
-    auto num = [](std::string_view s, int& out) {
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && end == s.data() + s.size() && out > 0;
-    };
-    std::string_view all(text);
-    return num(all.substr(0, star), w) && num(all.substr(star + 1), h);
-}
-}  // namespace
 
 Vec2 ReadMapInfo::cellCentre(int j, int i) const {
     float r = m_BallRadius;
@@ -141,13 +128,17 @@ void ReadMapInfo::registerBall(Object& ball, const Cell& cell, int j, int i) {
 
 bool ReadMapInfo::layOutCells() {
     GameManager& gm = *GameManager::Instance;
-    int W = 0, H = 0;
-    if (!parseSize(curLeveData.levelSize, W, H)) {
+    const auto size = parseLevelSize(curLeveData.levelSize);
+    std::string problem = size ? levelSizeProblem(size->width, size->height)
+                               : "size '" + curLeveData.levelSize + "' is not two positive numbers joined by '*'";
+    if (problem.empty()) problem = moveBudgetProblem(curLeveData.MoveNum);
+    if (!problem.empty()) {
+        // Within the limits every row count below fits an int and the board a few megabytes.
         lastError = "Level " + std::to_string(gm.LeveL) + " cannot be loaded.";
-        engine::Log::error("level " + std::to_string(curLeveData.levelId) + ": size '" + curLeveData.levelSize +
-                           "' is not two positive numbers joined by '*'");
+        engine::Log::error("level " + std::to_string(curLeveData.levelId) + ": " + problem);
         return false;
     }
+    const int W = size->width, H = size->height;
     const int M = curLeveData.MoveNum;
     gm.moveNum = M;
     const int R = H + M;

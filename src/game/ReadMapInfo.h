@@ -62,10 +62,14 @@ public:
     // The message shown when a level cannot be started (empty when it can).
     std::string lastError;
 
+    // Whether the pickup of cell b at p is left out of the board being built:
+    // collected already, past its balance cap, or off with the cash economy.
+    // Counts the pickups kept so far in goldBall, dollarBall and amazonBall.
+    bool pickupStripped(const ballData& b, engine::Vec2 p) const;
+
 private:
     void resetForLevel(const LevelData& levelData);
     bool layOutCells();
-    bool pickupStripped(const ballData& b, engine::Vec2 p) const;
     void registerBall(engine::Object& ball, const Cell& cell, int column, int row);
     void startIntro();
     void showMovesCounter();

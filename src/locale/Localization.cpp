@@ -3,9 +3,10 @@
 #include <map>
 #include <set>
 
-#include "locale/Language.h"
+#include "game/GameManager.h"
+#include "platform/ui/text/FontLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/storage/ComponentRegistry.h"
+#include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 
@@ -34,6 +35,10 @@ int& nextToken() {
     static int token = 0;
     return token;
 }
+int& languageOverride() {
+    static int language = 0;
+    return language;
+}
 }  // namespace
 
 const std::string& LocalizationData::column(int language) const {
@@ -47,23 +52,43 @@ const std::string& LocalizationData::column(int language) const {
     }
 }
 
-int systemLanguageId() {
-    switch (currentLanguage()) {
-        case Language::Indonesian: return LanguageId::Indonesian;
-        case Language::Portuguese: return LanguageId::Portuguese;
-        case Language::Thai: return LanguageId::Thai;
-        case Language::Vietnamese: return LanguageId::Vietnamese;
-        case Language::Malay: return LanguageId::Unknown;
-        default: return LanguageId::English;
+void Localization::setLanguageOverride(int language) { languageOverride() = language; }
+
+int Localization::languageOfRun() {
+    if (languageOverride()) return languageOverride();
+    auto& prefs = engine::PlayerPrefs::instance();
+    return prefs.hasKey("Language") ? prefs.getInt("Language", LanguageId::English) : systemLanguageId();
+}
+
+int Localization::current() {
+    if (localizationDatas.empty()) Init();
+    return curLanguage;
+}
+
+std::string Localization::fontFor(int language, const std::string& labelFont) {
+    const GameManager* gm = GameManager::Instance;
+    std::string font = language == LanguageId::Thai        ? (gm ? gm->ThailandFont : engine::FontLibrary::kThaiRegular)
+                       : language == LanguageId::Vietnamese ? (gm ? gm->VietnamFont : engine::FontLibrary::kLatinRegular)
+                                                            : (gm ? gm->IndonesiaAndUsaFont : engine::FontLibrary::kLatinRegular);
+    const bool bold = labelFont.find("-Bold") != std::string::npos;
+    if (bold) {
+        const size_t regular = font.rfind("-Regular");
+        if (regular != std::string::npos) font.replace(regular, 8, "-Bold");
     }
+    return font;
 }
 
 void Localization::Init() {
-    curLanguage = engine::PlayerPrefs::instance().getInt("Language", systemLanguageId());
+    curLanguage = languageOfRun();
     localizationDatas.clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const engine::JsonRead read = engine::parseJson(*text, kTable);
+    if (!read.ok()) {
+        engine::Log::error("texts: " + read.error);
+        return;
+    }
+    const nlohmann::json& doc = read.value;
     if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
         engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
         return;
@@ -97,7 +122,16 @@ std::string Localization::GetValue(const std::string& key) {
     return text;
 }
 
+std::string textWith(const std::string& key, const std::string& value) {
+    std::string text = Localization::GetValue(key);
+    for (size_t at = text.find("XX"); at != std::string::npos; at = text.find("XX", at + value.size()))
+        text.replace(at, 2, value);
+    return text;
+}
+
 void Localization::SetLanguage(int language) {
+    if (localizationDatas.empty()) Init();
+    languageOverride() = 0;
     curLanguage = language;
     engine::PlayerPrefs::instance().setInt("Language", language);
     LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
@@ -106,6 +140,7 @@ void Localization::SetLanguage(int language) {
 void Localization::reset() {
     localizationDatas.clear();
     curLanguage = 0;
+    languageOverride() = 0;
     reportedGaps().clear();
 }
 
@@ -152,19 +187,5 @@ void LocalizationText::OnLocalize() {
     if (!key.empty()) text = Localization::GetValue(key);
 }
 
-void registerLocaleComponents() {
-    engine::ComponentRegistry::instance()
-        .add<LocalizationText>("LocalizationText")
-        .field("key", &LocalizationText::key)
-        .field("text", &engine::Text::text)
-        .field("font", &engine::Text::font)
-        .field("fontSize", &engine::Text::fontSize)
-        .field("color", &engine::Graphic::color)
-        .field("alignment", &engine::Text::alignment)
-        .field("wrap", &engine::Text::wrap)
-        .field("bestFit", &engine::Text::bestFit)
-        .field("bestFitMinSize", &engine::Text::bestFitMinSize)
-        .field("lineSpacing", &engine::Text::lineSpacing);
-}
 
 }  // namespace hexpop

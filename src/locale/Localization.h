@@ -2,24 +2,28 @@
 // The game's texts by key, in the player's language: one packaged table
 // ("Localization/Localization"), loaded on first use. Labels that show a
 // key's text (LocalizationText) follow language changes while they exist.
+//
+// Code names the keys it looks up as literals where it uses them, so that
+// the table test finds every one:
+//     Localization::GetValue("提现界面-提示1")
+//     label->setKey("主界面-开始")
+//     textWith("提现界面-提示1", "9000")   // the text with its "XX" replaced
+//     constexpr TextKeyRange kGoodsNames{"实物兑换界面-物品标签", 1, 12};  // "…1" … "…12"
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "locale/SystemLanguage.h"
 #include "platform/ui/Text.h"
 
 namespace hexpop {
 
-// Language identifiers as the system reports them; the "Language"
-// preference stores the number. Malay is reported as Unknown.
-namespace LanguageId {
-constexpr int English = 10;
-constexpr int Indonesian = 20;
-constexpr int Portuguese = 28;
-constexpr int Thai = 36;
-constexpr int Vietnamese = 39;
-constexpr int Unknown = 42;
-}  // namespace LanguageId
+// Numbered keys: prefix + first … prefix + last.
+struct TextKeyRange {
+    const char* prefix;
+    int first, last;
+    std::string key(int number) const { return prefix + std::to_string(number); }
+};
 
 // One row of the text table.
 struct LocalizationData {
@@ -33,17 +37,33 @@ public:
     static std::vector<LocalizationData> localizationDatas;
     static int curLanguage;  // 0 until the table is loaded
 
-    // The stored language (else the system's) and the table.
+    // The language of this run (see languageOfRun) and the table.
     static void Init();
+    // curLanguage, the table loaded first when it is not.
+    static int current();
     // The text of key in the current language. A row whose column is empty
     // gives the English text; a key with no row gives the key itself. Each
     // such gap is logged once.
     static std::string GetValue(const std::string& key);
     // Changes and stores the language, then tells every listener.
     static void SetLanguage(int language);
-    // Forgets the table and the language (tests).
+    // Forgets the table and the language (tests); the override too.
     static void reset();
+
+    // For this run only (--lang), a language that wins over the stored one;
+    // it is not stored. 0: none. SetLanguage ends it.
+    static void setLanguageOverride(int language);
+    // The override, else the stored "Language", else the system's language.
+    static int languageOfRun();
+
+    // The font a label of the screens gets in `language`: the game state's
+    // font for it (Thai, Vietnamese, the Latin one for the rest), in the bold
+    // weight when the label's font was bold.
+    static std::string fontFor(int language, const std::string& labelFont);
 };
+
+// The text of `key` with every "XX" in it replaced by `value`.
+std::string textWith(const std::string& key, const std::string& value);
 
 enum class LocalizationEventType : int { ChangeLanguage = 0 };
 
@@ -70,9 +90,6 @@ public:
 private:
     int listener_ = -1;
 };
-
-// The language identifier of the system's language (LANG on the desktop).
-int systemLanguageId();
 
 void registerLocaleComponents();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/TweenAwait.h"
@@ -44,6 +45,7 @@ void GetTips::OnEnter() {
     engine::doLocalRotate(*lightImage_, -360, 3, engine::RotateMode::Beyond360)
         .setEase(engine::Ease::Linear)
         .setLoops(-1, engine::LoopType::Incremental);
+    engine::Log::info("GetTips: prize " + std::to_string(gm.iconIndex));
     InitInfo(gm.iconIndex, gm.boxNumber);
     gm.amazonBallNumber = 0;
     SUIBase::OnEnter();

@@ -16,6 +16,31 @@ namespace hexpop {
 
 using engine::Object;
 
+namespace {
+
+// The moves label and its decoration (the second child of the first child of
+// the label's parent).
+void hideMovesCounter(const GameManager& gm) {
+    ReadMapInfo* map = gm.loadMap;
+    if (!map || !map->textMoveNumber) return;
+    Object* parent = map->textMoveNumber->parent();
+    if (parent && parent->childCount() > 0 && parent->child(0).childCount() > 1) parent->child(0).child(1).setActive(false);
+    if (auto* label = map->textMoveNumber->getComponent<engine::Text>()) label->color.a = 0;
+}
+
+// The balls waiting in the launcher (its third child's children).
+void removeWaitingBalls(GameManager& gm) {
+    ReadMapInfo* map = gm.loadMap;
+    if (map && map->shorts && map->shorts->childCount() > 2) {
+        Object& waiting = map->shorts->child(2);
+        for (int k = 0; k < waiting.childCount(); ++k) engine::destroy(&waiting.child(k));
+    }
+    gm.ballNumber[0] = nullptr;
+    gm.ballNumber[1] = nullptr;
+}
+
+}  // namespace
+
 void startCurrentLevel() {
     GameManager* gm = GameManager::Instance;
     if (!gm || !gm->loadMap) return;
@@ -62,29 +87,31 @@ void retryCleanUp() {
     if (!gm) return;
     ReadMapInfo* map = gm->loadMap;
     if (map && map->shorts && map->shorts->childCount() > 0) map->shorts->child(0).setActive(false);
-    if (map && map->textMoveNumber) {
-        Object* parent = map->textMoveNumber->parent();
-        if (parent && parent->childCount() > 0 && parent->child(0).childCount() > 1) parent->child(0).child(1).setActive(false);
-        if (auto* label = map->textMoveNumber->getComponent<engine::Text>()) label->color.a = 0;
-    }
+    hideMovesCounter(*gm);
     screen::keySound();
     gm->isShort = false;
     if (propSelected()) cancelProp();
-    if (map && map->shorts && map->shorts->childCount() > 2) {
-        Object& waiting = map->shorts->child(2);
-        for (int k = 0; k < waiting.childCount(); ++k) engine::destroy(&waiting.child(k));
-    }
-    gm->ballNumber[0] = nullptr;
-    gm->ballNumber[1] = nullptr;
+    removeWaitingBalls(*gm);
     // TODO(props-bar): the props bar's bomb gauge empties here once the bar has one.
 }
 
 void goHome(EUITYPE closing) {
-    if (SUIManager::Instance) SUIManager::Instance->CloseUI(closing);
-    retryCleanUp();
-    // TODO(home-screen): close the level's bars, clear the board and open MainUI;
-    // until the home screen exists, home is a fresh start of the current level.
-    startCurrentLevel();
+    GameManager* gm = GameManager::Instance;
+    SUIManager* ui = SUIManager::Instance;
+    if (!gm || !ui) return;
+    // The failure screen closes after the praise popup, the settings screen before it.
+    const bool failure = closing == EUITYPE::GameFailure;
+    for (EUITYPE screen : {EUITYPE::UITopMenu, EUITYPE::MyMenu, failure ? EUITYPE::UIScore : closing,
+                           failure ? closing : EUITYPE::UIScore})
+        ui->CloseUI(screen);
+    if (gm->shortObj) gm->shortObj->setActive(false);
+    hideMovesCounter(*gm);
+    if (propSelected()) cancelProp();
+    removeWaitingBalls(*gm);
+    ReadMapInfo* map = gm->loadMap;
+    if (Object* board = map && map->m_point ? map->m_point->parent() : nullptr)
+        for (int k = 1; k < board->childCount(); ++k) engine::destroy(&board->child(k));
+    ui->OpenUI(EUITYPE::MainUI);
 }
 
 void saveLevelProgress() {

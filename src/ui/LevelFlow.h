@@ -35,7 +35,8 @@ void openFailure();
 void retryCleanUp();
 
 // The player leaves the level for home from `closing` (the failure or the
-// settings screen), which closes.
+// settings screen): the level's bars and `closing` close, the launcher and
+// the board are cleared, and the home screen opens.
 void goHome(EUITYPE closing);
 
 // The player's level, gold, box progress and balances are written to disk

@@ -1,7 +1,7 @@
 #include "ui/Loding.h"
 
 #include "game/GameManager.h"
-#include "game/ReadMapInfo.h"
+#include "locale/Currency.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
-#include "ui/Toast.h"
 
 namespace hexpop {
 
@@ -75,7 +74,8 @@ void Loding::checkFirstGame() {
 }
 
 void Loding::barFull() {
-    // The local-currency formatter and the SDK's currency join here as they are built.
+    const Currency& currency = makeGameCurrency();
+    QSDKManager::SetAppCurrency(currency.symbol, currency.exchangeRate, currency.scount);
     checkLogo();
 }
 
@@ -107,6 +107,7 @@ void Loding::OnExit() {
     SUIBase::OnExit();
     auto& p = prefs();
     p.setString("firstGame", "firstGame");
+    SUIManager::Instance->OpenUI(EUITYPE::MainUI);
     GameManager* gm = GameManager::Instance;
     if (p.hasKey("numberical")) {
         if (gm) gm->numerical = p.getInt("numberical", 0) == 1;
@@ -119,8 +120,6 @@ void Loding::OnExit() {
     QSDKManager::OnGameEnter();
     p.setString("OneGame", "1");
     p.save();
-    // The home screen comes later; until then the level starts straight away.
-    if (gm && gm->loadMap && !gm->loadMap->startLevel()) showToast(object().scene(), gm->loadMap->lastError);
 }
 
 }  // namespace hexpop

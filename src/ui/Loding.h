@@ -1,7 +1,7 @@
 #pragma once
-// The loading screen, first of every launch: fills its bar, asks for consent
-// to the privacy and terms pages on the first launch, and on closing moves on
-// to the game.
+// The loading screen, first of every launch: fills its bar, makes the local
+// currency when it is full, asks for consent to the privacy and terms pages
+// on the first launch, and on closing opens the home screen.
 //
 // Template contract: child 2 holds the bar; child 0 of child 0 of child 2 is
 // the bar's fill image, child 1 of child 2 the runner.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/GameManager.h"
-#include "locale/Language.h"
+#include "locale/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
@@ -11,6 +11,11 @@
 namespace hexpop {
 
 void SUIBase::awake() {}
+
+void SUIBase::onDestroy() {
+    if (languageListener_) LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, languageListener_);
+    languageListener_ = 0;
+}
 
 bool SUIBase::prepare() {
     if (!prepared_) {
@@ -34,18 +39,23 @@ engine::Object* SUIBase::need(std::initializer_list<int> path, std::string_view 
 void SUIBase::OnEnter() {
     object().setActive(true);
     _handleAble = true;
-    const GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    const std::string& font = currentLanguage() == Language::Thai         ? gm->ThailandFont
-                              : currentLanguage() == Language::Vietnamese ? gm->VietnamFont
-                                                                          : gm->IndonesiaAndUsaFont;
+    if (!GameManager::Instance) return;
+    applyLanguageFonts();
+    // A language chosen while the screen is up changes its fonts with its texts.
+    if (!languageListener_)
+        languageListener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage,
+                                                           [this] { applyLanguageFonts(); });
+}
+
+void SUIBase::applyLanguageFonts() {
+    const int language = Localization::current();
     // Every label below the screen, inactive ones too, in hierarchy order, up
     // to the first label named "ID": that one and all after it keep their font.
     std::vector<engine::Text*> labels;
     object().getComponentsInChildren<engine::Text>(labels, true);
     for (engine::Text* label : labels) {
         if (label->object().name == "ID") break;
-        label->font = font;
+        label->font = Localization::fontFor(language, label->font);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void Init(const std::any&) {}
 
     void awake() override;
+    // Screens that override this call it too.
+    void onDestroy() override;
 
     // Finds the screen's widgets, once, before its first OnEnter (the screen
     // manager calls it). False when the template breaks the screen's layout
@@ -54,6 +56,8 @@ protected:
     void markContractBroken(std::string_view what);
 
 private:
+    void applyLanguageFonts();
+    int languageListener_ = 0;
     bool prepared_ = false;
     bool contractBroken_ = false;
 };

@@ -31,7 +31,22 @@ void registerScreenComponents() {
     r.add<SUIRoot>("SUIRoot");
     registerScreenFields<PlainScreen>(r.add<PlainScreen>("PlainScreen"));
     registerScreenFields<UIScore>(r.add<UIScore>("UIScore"));
-    registerScreenFields<UITopMenu>(r.add<UITopMenu>("UITopMenu")).field("xx", &UITopMenu::xx).field("xxdi", &UITopMenu::xxdi);
+    registerScreenFields<UITopMenu>(r.add<UITopMenu>("UITopMenu"))
+        .field("xx", &UITopMenu::xx)
+        .field("xxdi", &UITopMenu::xxdi)
+        .field("funObj", &UITopMenu::funObj)
+        .field("dollarNumber", &UITopMenu::dollarNumber)
+        .field("goldNumber", &UITopMenu::goldNumber)
+        .field("currentDollarNumber", &UITopMenu::currentDollarNumber)
+        .field("giftCardNumber", &UITopMenu::giftCardNumber)
+        .field("goldSlider", &UITopMenu::goldSlider)
+        .field("dolladSlider", &UITopMenu::dolladSlider)
+        .field("zhuSlider", &UITopMenu::zhuSlider)
+        .field("debrisSlider", &UITopMenu::debrisSlider)
+        .field("gold", &UITopMenu::gold)
+        .field("dollar", &UITopMenu::dollar)
+        .field("zhudi", &UITopMenu::zhudi)
+        .field("Debris", &UITopMenu::Debris);
     registerScreenFields<Loding>(r.add<Loding>("Loding"))
         .field("start", &Loding::start_)
         .field("end", &Loding::end_)

@@ -53,7 +53,8 @@ const BallRecord& cellAt(ReadMapInfo& map, int column, int row) {
 
 TEST(CataloguePosition, LevelsPastTheCatalogueRepeatIt) {
     const std::pair<int, int> cases[] = {{1, 0},   {2, 1},   {105, 104}, {106, 0}, {107, 1},
-                                         {209, 103}, {210, 0}, {211, 0},   {316, 0}, {0, 0}};
+                                         {209, 103}, {210, 0}, {211, 0},   {316, 0}, {0, 0},
+                                         {-2147483647 - 1, 0}, {2147483647, 21}};
     for (auto [level, position] : cases)
         EXPECT_EQ(MapInfoManager::catalogPosition(level), position) << "level " << level;
 }
@@ -74,6 +75,13 @@ TEST(CataloguePosition, StartLevelPlaysTheEntryAtThatPositionOfTheSortedCatalogu
     game.gm().LeveL = 4;
     EXPECT_FALSE(game.map().startLevel());
     EXPECT_FALSE(game.map().lastError.empty());
+}
+
+TEST(CataloguePosition, ASavedLevelBelowOneStartsTheFirstLevel) {
+    GameScene game(HEXPOP_SOURCE_ASSETS, 1, R"({"int": {"hightScore": -2147483648}})");
+    EXPECT_EQ(game.gm().LeveL, 1);
+    ASSERT_TRUE(game.map().startLevel()) << game.map().lastError;
+    EXPECT_EQ(game.map().nowLevel, 0);
 }
 
 // --- rows of an 11 x 12 level: an even row count lays out one row fewer ---
@@ -153,6 +161,42 @@ TEST(BoardBuilder, ADocumentTooShortForItsRowsStartsNoBoard) {
     EXPECT_FALSE(game.map().lastError.empty());
 }
 
+// A board of a million cells took gigabytes and minutes; a negative budget
+// aborted the game and a huge one overflowed the row count; a budget of 0
+// opened a board on which shooting never starts.
+TEST(BoardBuilder, ALevelBeyondTheFormatsLimitsStartsNoBoard) {
+    GameScene game;
+    const std::pair<const char*, int> cases[] = {
+        {"1000*1000", 20}, {"12*5", 2}, {"11*101", 20}, {"11*5", 0}, {"11*5", -11}, {"11*5", 1000}, {"11*5", 2147483647}};
+    // Enough cells for every size but the first, so that only the limits stop them.
+    const std::vector<std::pair<int, PropsType>> cells(1100, {1, PropsType::None});
+    for (auto [size, moves] : cases) {
+        ReadMapInfo& map = game.map();
+        map.RestoreLevel(makeLevel(size, moves, cells));
+        EXPECT_EQ(map.lastError, "Level 1 cannot be loaded.") << size << " with " << moves << " moves";
+        EXPECT_EQ(map.ballNumber, 0) << size << " with " << moves << " moves";
+    }
+}
+
+TEST(LevelCatalogue, ADocumentBeyondTheFormatsLimitsIsRefusedAtLoadWithItsReason) {
+    TempDir dir;
+    GameScene game(assetsWithLevels(dir, dir.path() / "Level").string());
+    MapInfoManager& catalogue = MapInfoManager::Instance();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("levelSize": "11*1", "MoveNum": 0)", "\"MoveNum\" must be at least 1 (found 0)"},
+        {R"("levelSize": "11*1", "MoveNum": -11)", "\"MoveNum\" must be at least 1 (found -11)"},
+        {R"("levelSize": "11*1", "MoveNum": 20.5)", "\"MoveNum\" must be a whole number"},
+        {R"("levelSize": "1000*1000", "MoveNum": 20)", "wider than the board's 11 columns"},
+        {R"("levelSize": "11*1", "MoveNum": 1e400)", "number overflow"},
+    };
+    for (auto [members, reason] : cases) {
+        dir.write("Level/Level1.json", std::string(R"({"levelId": 1, "blocks": [], )") + members + "}");
+        EXPECT_TRUE(catalogue.GetAllLevelData().empty()) << members;
+        ASSERT_EQ(catalogue.loadErrors.size(), 1u) << members;
+        EXPECT_NE(catalogue.loadErrors[0].message.find(reason), std::string::npos) << catalogue.loadErrors[0].message;
+    }
+}
+
 // --- pickups taken away by balances and the remote switch ---
 
 struct StripCase {
@@ -178,13 +222,13 @@ TEST_P(PickupStripping, TheBoardPlacesOnlyWhatTheBalancesAllow) {
     gm.dollarNumber = c.dollarNumber;
     gm.amazonNumber = c.amazonNumber;
     QSDKManager::setFunOpen(c.funOpen);
-    std::vector<std::pair<int, PropsType>> cells(12, {1, c.pickup});
+    std::vector<std::pair<int, PropsType>> cells(11, {1, c.pickup});
     ReadMapInfo& map = game.map();
-    map.RestoreLevel(makeLevel("12*1", 0, cells));
+    map.RestoreLevel(makeLevel("11*1", 2, cells));  // two spare rows below the one level row
     ASSERT_TRUE(map.lastError.empty()) << map.lastError;
 
-    for (int j = 0; j < 12; ++j) {
-        const BallRecord& cell = cellAt(map, j, 0);
+    for (int j = 0; j < 11; ++j) {
+        const BallRecord& cell = cellAt(map, j, 2);
         const bool keeps = j < c.placed;
         ASSERT_TRUE(cell.myBall) << "cell " << j;
         EXPECT_EQ(cell.ballData->propsType, keeps ? c.pickup : PropsType::None) << "cell " << j;
@@ -204,15 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StripCase{PropsType::gold, 2999980, 0, 0, true, 0},
                       StripCase{PropsType::gold, 2999979, 0, 0, true, 10},
                       StripCase{PropsType::gold, 2995000, 0, 0, true, 10},
-                      StripCase{PropsType::gold, 2994999, 0, 0, true, 12},
-                      StripCase{PropsType::gold, 0, 0, 0, false, 12},  // the switch leaves coins alone
+                      StripCase{PropsType::gold, 2994999, 0, 0, true, 11},
+                      StripCase{PropsType::gold, 0, 0, 0, false, 11},  // the switch leaves coins alone
                       StripCase{PropsType::dollar, 0, 299.98f, 0, true, 0},
                       StripCase{PropsType::dollar, 0, 295.f, 0, true, 10},
-                      StripCase{PropsType::dollar, 0, 294.99f, 0, true, 12},
+                      StripCase{PropsType::dollar, 0, 294.99f, 0, true, 11},
                       StripCase{PropsType::amazon, 0, 0, 995.f, true, 0},
                       StripCase{PropsType::amazon, 0, 0, 900.f, true, 10},
-                      StripCase{PropsType::amazon, 0, 0, 899.5f, true, 12},
-                      StripCase{PropsType::box, 0, 0, 0, true, 12},
+                      StripCase{PropsType::amazon, 0, 0, 899.5f, true, 11},
+                      StripCase{PropsType::box, 0, 0, 0, true, 11},
                       // Remote switch off: no dollar, gift-card or box pickup whatever the balances.
                       StripCase{PropsType::dollar, 0, 0, 0, false, 0},
                       StripCase{PropsType::amazon, 0, 0, 0, false, 0},
@@ -223,13 +267,13 @@ TEST(PickupStripping, ACellCollectedInAnEarlierAttemptShowsAPlainBall) {
     QSDKManager::setFunOpen(true);
     ReadMapInfo& map = game.map();
     map.offsetY = map.m_BallRadius * 1.732f;
-    game.gm().desBallObj = {map.cellCentre(1, 0)};
-    map.RestoreLevel(makeLevel("3*1", 0, {{1, PropsType::dollar}, {2, PropsType::dollar}, {4, PropsType::dollar}}));
+    game.gm().desBallObj = {map.cellCentre(1, 2)};
+    map.RestoreLevel(makeLevel("3*1", 2, {{1, PropsType::dollar}, {2, PropsType::dollar}, {4, PropsType::dollar}}));
 
-    EXPECT_EQ(cellAt(map, 0, 0).ballData->propsType, PropsType::dollar);
-    EXPECT_EQ(cellAt(map, 1, 0).ballData->propsType, PropsType::None);
-    EXPECT_EQ(cellAt(map, 1, 0).myBall->findChild("mark"), nullptr);
-    EXPECT_EQ(cellAt(map, 2, 0).ballData->propsType, PropsType::dollar);
+    EXPECT_EQ(cellAt(map, 0, 2).ballData->propsType, PropsType::dollar);
+    EXPECT_EQ(cellAt(map, 1, 2).ballData->propsType, PropsType::None);
+    EXPECT_EQ(cellAt(map, 1, 2).myBall->findChild("mark"), nullptr);
+    EXPECT_EQ(cellAt(map, 2, 2).ballData->propsType, PropsType::dollar);
     EXPECT_EQ(map.dollarBall, 2);
 }
 
@@ -328,6 +372,7 @@ struct ColourCase {
     std::vector<int> cells;
     std::vector<int> allBallColor;
     std::vector<int> nowAllBallColro;
+    int landedInRowZero = 0;  // a colour that a shot put into row 0, below the level's rows
     friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -341,6 +386,7 @@ TEST_P(LauncherColours, TheDistinctColoursOfTheThreeLowestColourRows) {
     ReadMapInfo& map = game.map();
     map.RestoreLevel(makeLevel(c.size, c.moves, cells));
     ASSERT_TRUE(map.lastError.empty()) << map.lastError;
+    if (c.landedInRowZero) map.m_ball[0][0]->ballData->ballType = c.landedInRowZero;
     map.nowAllBallCrolor();
     EXPECT_EQ(map.allBallColor, c.allBallColor);
     EXPECT_EQ(map.nowAllBallColro, c.nowAllBallColro);
@@ -354,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
         // From the bottom: red; yellow; red and blue; green. Green is the fourth row.
         ColourCase{"SpareRowBelow", "3*4", 1, {R, 0, Y, 0, 0, R, B, G, G, G}, {R, Y, B}, {R, Y, B, G}},
         // A colour in row 0 itself does not move the row counter, so four rows count.
-        ColourCase{"ColourInRowZero", "3*5", 0, {R, 0, 0, Y, 0, R, B, 0, G, 0, Z, 0, 0}, {R, Y, B, G}, {R, Y, B, G, Z}},
+        ColourCase{"ColourInRowZero", "3*4", 1, {Y, 0, R, B, 0, G, 0, Z, 0, 0}, {R, Y, B, G}, {R, Y, B, G, Z}, R},
         // A row of sha balls only is no colour row.
         ColourCase{"ShaRowSkipped", "3*5", 2, {R, 0, 0, S, S, Y, 0, 0, B, 0, G, 0, 0}, {R, Y, B}, {R, Y, B, G}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -12,11 +12,15 @@
 #include "platform/app/EngineComponents.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
+#include "platform/ui/Button.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/SUIManager.h"
+#include "ui/home/MainUI.h"
 
 namespace fs = std::filesystem;
 
@@ -56,11 +60,13 @@ std::string readFile(const fs::path& file) {
     return ss.str();
 }
 
-GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::string& prefsJson) {
+GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::string& prefsJson,
+                     const std::string& dataDir)
+    : data_(dataDir.empty() ? ownData_.path().string() : dataDir) {
     engine::Paths::setAssetsDir(assetsDir);
-    engine::Paths::setDataDir(data_.path().string());
-    if (!prefsJson.empty()) data_.write("prefs.json", prefsJson);
-    engine::PlayerPrefs::open(data_.path().string());
+    engine::Paths::setDataDir(data_);
+    if (!prefsJson.empty()) std::ofstream(data_ + "/prefs.json", std::ios::binary) << prefsJson;
+    engine::PlayerPrefs::open(data_);
     engine::Resources::clearCache();
     engine::registerEngineComponents();
     registerGameComponents();
@@ -79,6 +85,7 @@ GameScene::GameScene(const std::string& assetsDir, uint64_t seed, const std::str
 
 GameScene::~GameScene() {
     scene_.reset();
+    engine::BackgroundWriter::shared().flush();  // nothing is written into the folder once it goes
     // The singletons outlive the scene; nothing may reach the old one through them.
     GameManager::Instance = nullptr;
     MyPool::GetInstance().reset();
@@ -89,6 +96,20 @@ GameScene::~GameScene() {
 
 GameManager& GameScene::gm() { return *GameManager::Instance; }
 ReadMapInfo& GameScene::map() { return *GameManager::Instance->loadMap; }
+
+bool GameScene::startFromHome(double waitSeconds) {
+    const double until = scene_->time().time + waitSeconds;
+    SUIBase* home = nullptr;
+    while (!(home = SUIManager::Instance ? SUIManager::Instance->find(EUITYPE::MainUI) : nullptr) &&
+           scene_->time().time < until)
+        frame();
+    engine::Object* start = home ? home->object().find(MainUI::kStartButtonPath) : nullptr;
+    auto* button = start ? start->getComponent<engine::Button>() : nullptr;
+    if (!button) return false;
+    button->onClick.invoke();
+    frame();
+    return true;
+}
 
 void GameScene::run(double seconds) {
     const double end = scene_->time().time + seconds - 1e-9;

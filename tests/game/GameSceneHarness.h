@@ -41,20 +41,26 @@ class GameScene {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
-    // `prefsJson`, when given, is the data folder's prefs.json before start-up.
+    // `prefsJson`, when given, is the data folder's prefs.json before start-up;
+    // `dataDir`, when given, is the data folder (a restart of an earlier run).
     explicit GameScene(const std::string& assetsDir = HEXPOP_SOURCE_ASSETS, uint64_t seed = 1,
-                       const std::string& prefsJson = {});
+                       const std::string& prefsJson = {}, const std::string& dataDir = {});
     ~GameScene();
 
     engine::Scene& scene() { return *scene_; }
+    const std::string& dataDir() const { return data_; }
     GameManager& gm();
     ReadMapInfo& map();
     // Runs frames of 1/60 s until `seconds` of game time have passed.
     void run(double seconds);
     void frame() { run(kFrame); }
+    // Runs until the home screen is up (after the loading bar), presses its
+    // start button and runs one frame; false when no home screen came.
+    bool startFromHome(double waitSeconds = 6);
 
 private:
-    TempDir data_;
+    TempDir ownData_;
+    std::string data_;
     std::unique_ptr<engine::Scene> scene_;
 };
 

@@ -21,7 +21,7 @@
 namespace hexpop::testing {
 namespace {
 
-// A second launch: the loading screen closes by itself after 2 s and level 1 starts.
+// A second launch: the loading screen closes by itself after 2 s to the home screen.
 const char* kSecondLaunchPrefs = R"({"string": {"firstGame": "firstGame"}})";
 
 int kindOf(const engine::Ref<engine::Object>& ball) {
@@ -74,7 +74,8 @@ protected:
     PBtnShort* swap = nullptr;
 
     void SetUp() override {
-        game.run(2.0 + 1.2);  // the bar, then the camera and launcher intro
+        ASSERT_TRUE(game.startFromHome());
+        game.run(1.2);  // the camera and launcher intro
         ASSERT_TRUE(game.gm().isShort) << "the level did not start";
         ASSERT_TRUE(game.gm().ballNumber[0] && game.gm().ballNumber[1]);
         swap = game.gm().clickShortPoint->getComponent<PBtnShort>();

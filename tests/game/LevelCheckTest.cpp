@@ -31,7 +31,7 @@ struct BrokenCase {
 // Every fixture but sound_even_case.json breaks exactly one rule, so each must give exactly one
 // problem: the rule it breaks, nothing more.
 const BrokenCase kBrokenCases[] = {
-    {"unparseable.json", "not valid JSON: [json.exception.parse_error"},
+    {"unparseable.json", "is not valid JSON: parse error"},
     {"bad_size.json", "\"levelSize\" must be two positive decimal numbers"},
     {"zero_height.json", "\"levelSize\" must be two positive decimal numbers"},
     {"too_few_blocks.json", "lays out 3 rows = 8 cells, but \"blocks\" holds 7"},
@@ -60,6 +60,26 @@ TEST(LevelCheck, ReportsEachBrokenDocumentByFileName) {
   auto folder = problemsOf(report, kBrokenLevels);
   ASSERT_EQ(folder.size(), 1u) << describe(report.problems);
   EXPECT_NE(folder[0].message.find("only 13 level documents"), std::string::npos);
+}
+
+// Documents the game could barely run or not at all: each gives exactly one problem, that one.
+TEST(LevelCheck, RefusesNumbersBeyondTheLevelFormatsLimits) {
+  struct Case { const char* size; const char* moves; const char* expected; };
+  const Case cases[] = {
+      {"1000*1000", "20", "\"levelSize\" 1000*1000 is wider than the board's 11 columns"},
+      {"11*101", "20", "\"levelSize\" 11*101 is higher than the 100 rows"},
+      {"11*1", "1000000", "\"MoveNum\" must be at most 999 (found 1000000)"},
+      {"11*1", "-11", "\"MoveNum\" must be at least 1 (found -11)"},
+      {"11*1", "4294967298", "\"MoveNum\" must be a whole number from -2147483648 to 2147483647"},
+      {"11*1", "1e400", "is not valid JSON: number overflow parsing '1e400'"},  // too large for a double
+  };
+  for (const auto& c : cases) {
+    const std::string doc = std::string("{\"levelId\": 1, \"levelSize\": \"") + c.size +
+                            "\", \"blocks\": [], \"MoveNum\": " + c.moves + "}";
+    const auto check = checkLevelDocument(doc);
+    ASSERT_EQ(check.problems.size(), 1u) << doc;
+    EXPECT_NE(check.problems[0].find(c.expected), std::string::npos) << check.problems[0];
+  }
 }
 
 TEST(LevelCheck, CountsTheCellsTheBoardLaysOut) {

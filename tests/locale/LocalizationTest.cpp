@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/GameSceneHarness.h"
 #include "locale/Localization.h"
 #include "platform/storage/Paths.h"
@@ -51,4 +53,55 @@ TEST_F(LocalizationTable, ChangingTheLanguageStoresItAndTellsListeners) {
     LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, token);
     Localization::SetLanguage(LanguageId::English);
     EXPECT_EQ(told, 1);
+}
+
+TEST(SystemLanguage, TheFirstPreferredLocaleTheGameSpeaks) {
+    struct Case { std::vector<std::string> locales; int language; };
+    const Case cases[] = {
+        {{"fr_FR"}, LanguageId::English},          {{"fr", "th_TH"}, LanguageId::Thai},
+        {{"ms_MY"}, LanguageId::Unknown},          {{"pt-BR"}, LanguageId::Portuguese},
+        {{"in_ID"}, LanguageId::Indonesian},       {{"VI"}, LanguageId::Vietnamese},
+        {{}, LanguageId::English},                 {{"", "id"}, LanguageId::Indonesian},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& l : c.locales) shown += l + " ";
+        EXPECT_EQ(languageIdFromLocales(c.locales), c.language) << shown;
+    }
+}
+
+TEST_F(LocalizationTable, AFreshInstallSpeaksTheSystemsLanguageAndStoresNothing) {
+    // SDL reads the user's preferred languages from LANGUAGE on Linux.
+    const char* saved = std::getenv("LANGUAGE");
+    const std::string before = saved ? saved : "";
+    setenv("LANGUAGE", "fr:th", 1);
+    EXPECT_EQ(Localization::GetValue("play"), "เล่น");
+    EXPECT_FALSE(engine::PlayerPrefs::instance().hasKey("Language"));
+    if (saved) setenv("LANGUAGE", before.c_str(), 1);
+    else unsetenv("LANGUAGE");
+}
+
+TEST_F(LocalizationTable, TheLanguageOfOneRunWinsOverTheStoredOneAndIsNotStored) {
+    engine::PlayerPrefs::instance().setInt("Language", LanguageId::Unknown);
+    EXPECT_EQ(Localization::GetValue("play"), "Main") << "the stored Malay";
+    Localization::reset();
+    Localization::setLanguageOverride(LanguageId::Vietnamese);
+    EXPECT_EQ(Localization::GetValue("play"), "Chơi");
+    EXPECT_EQ(engine::PlayerPrefs::instance().getInt("Language", 0), LanguageId::Unknown);
+    // A language the player picks ends the run's override.
+    Localization::SetLanguage(LanguageId::Portuguese);
+    Localization::reset();
+    EXPECT_EQ(Localization::GetValue("play"), "Jogar");
+}
+
+TEST(LanguageFonts, ThaiAndVietnameseGetTheirFontsInTheLabelsWeight) {
+    struct Case { int language; const char* label; const char* font; };
+    const Case cases[] = {
+        {LanguageId::Thai, "NotoSans-Bold", "NotoSansThai-Bold"},
+        {LanguageId::Thai, "NotoSans-Regular", "NotoSansThai-Regular"},
+        {LanguageId::English, "NotoSansThai-Bold", "NotoSans-Bold"},
+        {LanguageId::Vietnamese, "NotoSans-Regular", "NotoSans-Regular"},
+        {LanguageId::Unknown, "NotoSansThai-Regular", "NotoSans-Regular"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Localization::fontFor(c.language, c.label), c.font) << c.label;
 }

@@ -1,7 +1,8 @@
 // The loading flow through the real binary, headless: the first launch asks
 // for consent once the 5 s bar is full, a later launch goes straight to the
-// level after 2 s, declining quits, and a level document that does not parse
-// neither takes the game down nor costs the player anything.
+// home screen after 2 s and its start button starts the stored level,
+// declining quits, and a level document that does not parse neither takes
+// the game down nor costs the player anything.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -25,6 +26,8 @@ const std::string kLaunchFixtures = std::string(HEXPOP_TEST_FIXTURES) + "/launch
 // Screen pixels (origin top left) of the consent window's buttons.
 const char* kClickYes = "click 500 890";
 const char* kClickNo = "click 220 890";
+// The home screen's start button.
+const char* kClickStart = "click 360 615";
 
 // The value at a JSON pointer ("/grid/levelId"), or null.
 json field(const json& doc, const std::string& pointer) {
@@ -39,6 +42,7 @@ struct LaunchResult {
     json prefsFile;  // prefs.json as left on disk; null when none was written
 
     bool loadingOpen() const { return visibleOn("Pop", "Loding"); }
+    bool homeOpen() const { return visibleOn("Main", "MainUI"); }
     bool visibleOn(const char* layer, const char* screen) const {
         for (const auto& s : field(dump, std::string("/screens/visible/") + layer))
             if (s == screen) return true;
@@ -84,30 +88,39 @@ struct FirstLaunchCase {
     long long frames;
     std::string script;
     bool consentShown;
-    bool levelStarted;
+    bool homeOpen;
     friend void PrintTo(const FirstLaunchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FirstLaunch : public ::testing::TestWithParam<FirstLaunchCase> {};
 
-TEST_P(FirstLaunch, TheConsentWindowWaitsForTheFullBarAndYesStartsLevelOne) {
+TEST_P(FirstLaunch, TheConsentWindowWaitsForTheFullBarAndYesOpensTheHomeScreen) {
     const FirstLaunchCase& c = GetParam();
     const LaunchResult run = launch({c.frames, c.script, "", ""});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_TRUE(run.dump.is_object()) << run.log;
     EXPECT_EQ(field(run.dump, "/frame"), c.frames);
     EXPECT_EQ(run.log.find("弹窗") != std::string::npos, c.consentShown) << run.log;
-    EXPECT_EQ(run.levelStarted(), c.levelStarted);
-    EXPECT_EQ(run.loadingOpen(), !c.levelStarted);
-    EXPECT_EQ(storesFirstGame(run), c.levelStarted);
-    if (c.levelStarted) {
-        EXPECT_EQ(field(run.dump, "/grid/levelId"), 1);
-        EXPECT_EQ(field(run.dump, "/GameManager/LeveL"), 1);
+    EXPECT_EQ(run.homeOpen(), c.homeOpen);
+    EXPECT_EQ(run.loadingOpen(), !c.homeOpen);
+    EXPECT_FALSE(run.levelStarted()) << "the level waits for the start button";
+    EXPECT_EQ(storesFirstGame(run), c.homeOpen);
+    if (c.homeOpen) {
         EXPECT_EQ(field(run.prefsFile, "/string/OneGame"), "1");
-        for (int slot : {0, 1}) {
-            const int k = field(run.dump, "/launcher/" + std::to_string(slot)).get<int>();
-            EXPECT_TRUE(k == 1 || k == 2 || k == 4 || k == 5 || k == 6) << "slot " << slot << " holds " << k;
-        }
+        EXPECT_EQ(field(run.prefsFile, "/string/cirCt"), "US") << "the install's country is fixed by then";
+    }
+}
+
+TEST(FirstLaunch, TheHomeScreensStartButtonStartsLevelOne) {
+    const LaunchResult run = launch({420, std::string("310 ") + kClickYes + "\n330 " + kClickStart, "", ""});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_TRUE(run.levelStarted()) << run.log;
+    EXPECT_FALSE(run.homeOpen());
+    EXPECT_EQ(field(run.dump, "/grid/levelId"), 1);
+    EXPECT_EQ(field(run.dump, "/GameManager/LeveL"), 1);
+    for (int slot : {0, 1}) {
+        const int k = field(run.dump, "/launcher/" + std::to_string(slot)).get<int>();
+        EXPECT_TRUE(k == 1 || k == 2 || k == 4 || k == 5 || k == 6) << "slot " << slot << " holds " << k;
     }
 }
 
@@ -133,34 +146,39 @@ TEST(FirstLaunch, NoQuitsAtOnceAndStoresNothing) {
 
 struct SecondLaunchCase {
     long long frames;
-    bool levelStarted;
+    bool homeOpen;
     friend void PrintTo(const SecondLaunchCase& c, std::ostream* os) { *os << c.frames << " frames"; }
 };
 
 class SecondLaunch : public ::testing::TestWithParam<SecondLaunchCase> {};
 
-TEST_P(SecondLaunch, NoConsentTheBarFillsInTwoSecondsAndTheStoredLevelStarts) {
+TEST_P(SecondLaunch, NoConsentTheBarFillsInTwoSecondsAndTheHomeScreenOpens) {
     const SecondLaunchCase c = GetParam();
     const LaunchResult run = launch({c.frames, "", kLaunchFixtures + "/second_launch_prefs.json", ""});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_TRUE(run.dump.is_object()) << run.log;
     EXPECT_EQ(run.log.find("弹窗"), std::string::npos);
-    EXPECT_EQ(run.levelStarted(), c.levelStarted) << "after " << c.frames << " frames";
-    EXPECT_EQ(run.loadingOpen(), !c.levelStarted);
-    if (c.levelStarted) {
-        EXPECT_EQ(field(run.dump, "/grid/levelId"), 2);
-        EXPECT_EQ(field(run.dump, "/GameManager/goldNumber"), 4321);
-    }
+    EXPECT_EQ(run.homeOpen(), c.homeOpen) << "after " << c.frames << " frames";
+    EXPECT_EQ(run.loadingOpen(), !c.homeOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SecondLaunch,
                          ::testing::Values(SecondLaunchCase{110, false}, SecondLaunchCase{130, true}));
 
+TEST(SecondLaunch, StartFromHomePlaysTheStoredLevelWithTheStoredBalances) {
+    const LaunchResult run = launch({200, std::string("125 ") + kClickStart,
+                                     kLaunchFixtures + "/second_launch_prefs.json", ""});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_TRUE(run.levelStarted()) << run.log;
+    EXPECT_EQ(field(run.dump, "/grid/levelId"), 2);
+    EXPECT_EQ(field(run.dump, "/GameManager/goldNumber"), 4321);
+}
+
 TEST(BadLevelInput, AnUnparsableDocumentKeepsTheGameRunningAndTheProgressKept) {
     TempDir dir;
     const fs::path assets = assetsWithLevels(dir, kLaunchFixtures + "/broken_levels");
     const std::string prefs = kLaunchFixtures + "/second_launch_prefs.json";
-    const LaunchResult run = launch({300, "", prefs, assets.string()});
+    const LaunchResult run = launch({300, std::string("125 ") + kClickStart, prefs, assets.string()});
 
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ASSERT_TRUE(run.dump.is_object()) << run.log;
@@ -171,6 +189,7 @@ TEST(BadLevelInput, AnUnparsableDocumentKeepsTheGameRunningAndTheProgressKept) {
     // With a document missing, the catalogue positions no longer say which
     // level is which: no other level may be played in place of level 2.
     EXPECT_FALSE(run.levelStarted()) << "played level " << field(run.dump, "/grid/levelId");
+    EXPECT_TRUE(run.homeOpen()) << "the player stays at home with the reason";
     // Progress is kept, on disk too.
     const json before = json::parse(readFile(prefs));
     ASSERT_TRUE(run.prefsFile.is_object());

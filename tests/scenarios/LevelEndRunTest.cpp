@@ -57,7 +57,8 @@ TEST(LevelEndRun, ALevelWonInOneRunIsTheNextRunsStart) {
     const int gold = state(first, "gold");
     EXPECT_GT(gold, 0);
 
-    const GameRun second = runGame(dir, "--frames 400");
+    // The bot starts the level from the home screen; the run stops before it can be won.
+    const GameRun second = runGame(dir, "--bot --frames 500");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(state(second, "LeveL"), 2);
     EXPECT_EQ(state(second, "gold"), gold);

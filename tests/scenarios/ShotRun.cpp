@@ -14,7 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-// A second launch on level 2: no consent window, the level starts after 2 s.
+// A second launch on level 2: no consent window; the home screen opens after
+// the 2 s bar, and the script's first line presses its start button.
 const char* kPrefs = R"({"int": {"hightScore": 2}, "string": {"firstGame": "firstGame", "OneGame": "1"}})";
 constexpr int kSeed = 7;
 constexpr int kPointerHeight = 580;  // pixels from the top: inside the aim band
@@ -22,6 +23,32 @@ constexpr int kPointerHeight = 580;  // pixels from the top: inside the aim band
 json rowsOf(const json& dump) { return dump.value(json::json_pointer("/grid/rows"), json::array()); }
 
 }  // namespace
+
+std::vector<LevelCell> row(const std::string& letters) {
+    std::vector<LevelCell> cells;
+    for (char c : letters) {
+        switch (c) {
+            case 'R': cells.push_back({1, 0}); break;
+            case 'c': cells.push_back({1, 1}); break;
+            case 'd': cells.push_back({1, 3}); break;
+            case 'x': cells.push_back({1, 5}); break;
+            case 'Y': cells.push_back({2, 0}); break;
+            case 'B': cells.push_back({5, 0}); break;
+            case 'P': cells.push_back({8, 0}); break;
+            case 'g': cells.push_back({8, 1}); break;
+            case 'l': cells.push_back({8, 2}); break;
+            case 'S': cells.push_back({9, 0}); break;
+            case 'T': cells.push_back({10, 0}); break;
+            default: cells.push_back({0, 0}); break;
+        }
+    }
+    return cells;
+}
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst) {
     json blocks = json::array();
@@ -74,7 +101,8 @@ ShotResult play(const ShotPlay& how) {
     const fs::path assets = assetsWithLevels(dir, levels);
     const fs::path data = dir.path() / "data";
     dir.write("data/prefs.json", kPrefs);
-    std::string script;
+    if (!how.remoteConfig.empty()) dir.write("data/remote_config.json", how.remoteConfig);
+    std::string script = kStartFromHome + std::string("\n");
     for (const std::string& line : how.script) script += line + "\n";
     const fs::path scriptFile = dir.write("script.txt", script);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a small level of our own through the real binary, headless: the
-// level document as level 2 (a second launch, so it starts after the 2 s
-// loading bar), a seed, a scripted pointer, and the state dump at exit.
+// level document as level 2 (a second launch: after the 2 s loading bar the
+// script starts it from the home screen), a seed, a scripted pointer, and
+// the state dump at exit.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ struct LevelCell {
 // A level's rows from the top row down: 11 cells, then 10, then 11, ...
 using LevelRows = std::vector<std::vector<LevelCell>>;
 
+// A row from its letters: . empty, R red, Y yellow, B blue, T tie, S sha,
+// P bubble, g bubble with gold, l bubble with lightning; reds carrying a
+// pickup: c coins, d dollars, x a box.
+std::vector<LevelCell> row(const std::string& letters);
+// The lines of two scripts, one after the other.
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b);
+
 // The level document; the moves are chosen so that rows + moves is odd and
 // every row given is laid out, the top row a full one.
 std::string levelDocument(int levelId, int moves, const LevelRows& rowsTopFirst);
@@ -26,6 +34,7 @@ struct ShotPlay {
     std::vector<std::string> script;  // lines of the automation script
     long long frames = 420;
     bool dev = false;  // --dev: the developer keys
+    std::string remoteConfig = {};  // remote_config.json of the data folder, when given
 };
 
 struct ShotResult {
@@ -43,6 +52,10 @@ struct ShotResult {
 };
 
 ShotResult play(const ShotPlay& how);
+
+// The script line that presses the home screen's start button once the 2 s
+// loading bar has closed (frame 120).
+constexpr const char* kStartFromHome = "125 click 360 615";
 
 // The launcher stands at the middle of the screen, about 246 pixels above its
 // bottom edge. These are pointer points of the script (origin top left).

@@ -15,31 +15,6 @@ namespace {
 
 using Cells = std::set<std::pair<int, int>>;
 
-// A row from its letters: . empty, R red, Y yellow, B blue, T tie, S sha,
-// P bubble, g bubble with gold, l bubble with lightning.
-std::vector<LevelCell> row(const std::string& letters) {
-    std::vector<LevelCell> cells;
-    for (char c : letters) {
-        switch (c) {
-            case 'R': cells.push_back({1, 0}); break;
-            case 'Y': cells.push_back({2, 0}); break;
-            case 'B': cells.push_back({5, 0}); break;
-            case 'P': cells.push_back({8, 0}); break;
-            case 'g': cells.push_back({8, 1}); break;
-            case 'l': cells.push_back({8, 2}); break;
-            case 'S': cells.push_back({9, 0}); break;
-            case 'T': cells.push_back({10, 0}); break;
-            default: cells.push_back({0, 0}); break;
-        }
-    }
-    return cells;
-}
-
-std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Cells filled(const ShotResult& run) {
     const auto cells = run.filledCells();
     return Cells(cells.begin(), cells.end());

@@ -49,16 +49,19 @@ struct WindowCase {
 
 class WindowRun : public ::testing::TestWithParam<WindowCase> {};
 
-TEST_P(WindowRun, ShowsTheFirstFrameRunsIntoTheLevelAndQuits) {
+TEST_P(WindowRun, ShowsTheFirstFrameStartsTheLevelFromHomeAndQuits) {
     if (!haveVirtualDisplay()) GTEST_SKIP() << "no xvfb-run on this machine";
     TempDir dir;
     const fs::path data = dir.path() / "data", png = dir.path() / "frame.png", log = dir.path() / "log.txt";
     fs::create_directories(data);
-    // A later launch: the level starts after the 2 s loading bar.
+    // A later launch: after the 2 s loading bar (120 frames at most 60 a
+    // second) the home screen is up, and its start button starts the level.
     dir.write("data/prefs.json", R"({"string":{"firstGame":"firstGame"},"int":{},"float":{}})");
+    const fs::path script = dir.write("script.txt", "130 click 360 615\n");
     std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 900x1000x24' " +
                           std::string(HEXPOP_BINARY) + " --frames 240 --data-dir " + data.string() +
-                          " --dump-state " + (dir.path() / "dump.json").string() + " --log-file " + log.string();
+                          " --dump-state " + (dir.path() / "dump.json").string() + " --log-file " + log.string() +
+                          " --script " + script.string();
     if (GetParam().screenshot) command += " --screenshot " + png.string();
     command += " > /dev/null 2>&1";
 

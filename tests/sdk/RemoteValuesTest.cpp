@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "sdk/facade/QSDKManager.h"
 
 using hexpop::QSDKManager;
@@ -17,6 +19,16 @@ std::string writeFile(const std::string& text) {
     return path;
 }
 }  // namespace
+
+// A folder by that name in the data folder aborted the game.
+TEST(RemoteValues, AFolderInTheFilesPlaceIsIgnored) {
+    QSDKManager::clearRemoteValues();
+    char path[] = "/tmp/hexpop-remote-dir-XXXXXX";
+    ASSERT_NE(mkdtemp(path), nullptr);
+    EXPECT_FALSE(QSDKManager::loadRemoteValues(path));
+    EXPECT_FALSE(QSDKManager::IsFunOpen());
+    rmdir(path);
+}
 
 TEST(RemoteValues, AFileStandsInForTheNativeSide) {
     QSDKManager::clearRemoteValues();

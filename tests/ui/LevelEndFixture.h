@@ -21,6 +21,7 @@
 #include "scenarios/ShotRun.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
+#include "ui/home/MainUI.h"
 
 namespace hexpop::testing {
 
@@ -43,7 +44,8 @@ struct LaunchPrefs {
 
 class LevelEndFixture : public ::testing::Test {
 protected:
-    static constexpr double kLoadingSeconds = 3.5;  // the loading bar and the level's intro
+    static constexpr double kLoadingSeconds = 3;  // the loading bar
+    static constexpr double kIntroSeconds = 2;    // the level's intro
     static constexpr double kPopInSeconds = 0.5;    // the longest panel pop-in
 
     TempDir dir;
@@ -79,10 +81,16 @@ protected:
         return root.string();
     }
 
+    // Launches and starts the level from the home screen, as a player would.
     void launch(const LaunchPrefs& prefs, const std::string& assetsDir = {}) {
         game = std::make_unique<GameScene>(assetsDir.empty() ? assets() : assetsDir, 3, prefs.json());
         QSDKManager::clearAdCalls();
-        game->run(kLoadingSeconds);
+        ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::MainUI) != nullptr; }, kLoadingSeconds, false)) << "no home screen";
+        startFromHome();
+    }
+    void startFromHome() {
+        tapWhenReady(EUITYPE::MainUI, MainUI::kStartButtonPath);
+        ASSERT_TRUE(runUntil([&] { return gm().isShort; }, kIntroSeconds, false)) << "the level did not start";
     }
 
     GameManager& gm() { return game->gm(); }
@@ -125,6 +133,10 @@ protected:
     void tap(EUITYPE type, const std::vector<int>& path, int times = 1) {
         engine::Object* b = child(type, path);
         ASSERT_NE(b, nullptr) << toString(type);
+        tapObject(b, times);
+    }
+    void tapObject(engine::Object* b, int times = 1) {
+        ASSERT_NE(b, nullptr);
         auto* rect = b->getComponent<engine::RectTransform>();
         const engine::Vec2 at = rect->localPointToScreenPoint(rect->rect().center());
         for (int k = 0; k < times; ++k) {
@@ -133,6 +145,16 @@ protected:
             scene().input().release(at);
             game->frame();
         }
+    }
+
+    engine::Object* child(EUITYPE type, const char* path) const {
+        SUIBase* s = shown(type);
+        return s ? s->object().find(path) : nullptr;
+    }
+    void tapWhenReady(EUITYPE type, const char* path) {
+        ASSERT_TRUE(runUntil([&] { return child(type, path) && child(type, path)->activeInHierarchy(); }, 3, false));
+        game->run(kPopInSeconds);
+        tapObject(child(type, path));
     }
 
     // Waits for the button to take presses and the screen's pop-in to end, then taps it.

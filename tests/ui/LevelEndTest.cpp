@@ -260,11 +260,12 @@ struct PauseExit {
     const char* name;
     std::vector<int> button;
     const char* advert;
+    bool home;  // the home screen opens (else the level starts again)
 };
 
 class PauseScreen : public LevelEndFixture, public ::testing::WithParamInterface<PauseExit> {};
 
-TEST_P(PauseScreen, RestartAndHomeStartTheLevelAfreshBehindTheirInterstitials) {
+TEST_P(PauseScreen, RestartAndHomeLeaveTheLevelBehindTheirInterstitials) {
     launch({1, {}, {{"currentDollarNumber", 0.4f}}});
     ASSERT_TRUE(runUntil([&] { return gm().isShort; }, 5, false));
     // As the top bar's pause button does.
@@ -272,13 +273,19 @@ TEST_P(PauseScreen, RestartAndHomeStartTheLevelAfreshBehindTheirInterstitials) {
     tapWhenReady(EUITYPE::UISetting, GetParam().button);
     EXPECT_TRUE(adCalled(GetParam().advert));
     EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0) << "the level's dollars are given up";
+    if (GetParam().home) {
+        ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::MainUI) != nullptr; }, 2, false));
+        for (EUITYPE bar : {EUITYPE::UITopMenu, EUITYPE::MyMenu, EUITYPE::UIScore}) EXPECT_EQ(shown(bar), nullptr);
+        EXPECT_EQ(game->map().m_point->parent()->childCount(), 1) << "the board is cleared";
+        startFromHome();
+    }
     ASSERT_TRUE(runUntil([&] { return started(*game, 1) && gm().moveNum == 10; }, 5, false));
     EXPECT_EQ(shown(EUITYPE::UISetting), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PauseScreen,
-                         ::testing::Values(PauseExit{"Restart", {1, 2}, "OnAdClick:PausRest"},
-                                           PauseExit{"Home", {1, 3}, "OnAdClick:PausHome"}),
+                         ::testing::Values(PauseExit{"Restart", {1, 2}, "OnAdClick:PausRest", false},
+                                           PauseExit{"Home", {1, 3}, "OnAdClick:PausHome", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEnd, APauseWhileAimingNeverFiresOnResume) {

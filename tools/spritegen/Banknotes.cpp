@@ -64,7 +64,46 @@ std::string banknote(Svg& svg, const Note& note, double cx, double cy, double an
                  content);
 }
 
+// The currency glyph of a note in dark strokes, centred on (cx, cy), `height` high.
+std::string glyphAt(const Note& note, double cx, double cy, double height, Rgb ink, double width) {
+    const double s = height / 40;
+    return group("transform=\"translate(" + num(cx) + " " + num(cy) + ") scale(" + num(s) + ") translate(" +
+                     num(-note.glyph.width / 2) + " -20)\" fill=\"none\" " + stroke(ink, width / s) +
+                     " stroke-linecap=\"round\" stroke-linejoin=\"round\"",
+                 note.glyph.strokes);
+}
+
 }  // namespace
+
+void writeCurrencyCoins(const std::filesystem::path& dir) {
+    const Rgb white{255, 255, 255};
+    for (const Note& note : notes()) {
+        Svg svg(128, 128);
+        std::string face = svg.radial("face", 0.38, 0.32, 0.75,
+                                      {{0, hexColour("#fff8c0")}, {0.45, hexColour("#ffcc22")}, {1, hexColour("#e08400")}});
+        std::string edge = svg.linear("edge", 0, 0, 1, 0,
+                                      {{0, hexColour("#c86a00")}, {0.5, hexColour("#f0a010")}, {1, hexColour("#a45200")}});
+        svg.add(ellipse(64, 120, 42, 6, fill(Rgb{0, 0, 0}, 0.2)));
+        svg.add(circle(64, 68, 54, fill(edge) + " " + stroke(hexColour("#6a3400"), 5)));
+        svg.add(circle(64, 60, 54, fill(face) + " " + stroke(hexColour("#6a3400"), 5)));
+        // The ring takes the colour of the country's notes, so coins tell apart at a glance.
+        svg.add(circle(64, 60, 41, fill("none") + " " + stroke(note.tint, 7)));
+        svg.add(glyphAt(note, 64, 60, 44, hexColour("#8a4a00"), 7));
+        svg.add(path("M24 44 A44 44 0 0 1 52 14", fill("none") + " " + stroke(white, 6, 0.75) +
+                                                       " stroke-linecap=\"round\""));
+        svg.save(dir, "coin_" + note.code);
+    }
+}
+
+void writeCurrencyNotes(const std::filesystem::path& dir) {
+    for (const Note& note : notes()) {
+        // One large note, 256 × 160, for the balance panels and the cash-out page.
+        Svg svg(256, 160);
+        svg.add(ellipse(128, 150, 100, 8, fill(Rgb{0, 0, 0}, 0.18)));
+        svg.add(banknote(svg, note, 128, 78, -4, "note", 2.2));
+        svg.save(dir, "note_" + note.code);
+    }
+}
 
 void writeBanknoteMarks(const std::filesystem::path& dir) {
     for (const Note& note : notes()) {

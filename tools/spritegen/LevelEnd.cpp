@@ -44,7 +44,7 @@ void writeRibbon(const std::filesystem::path& dir) {
     svg.add(polygon({{500, 104}, {480, 118}, {480, 104}}, fill(fold)));
     svg.add(path("M60 18 Q280 -6 500 18 L500 104 Q280 80 60 104 Z", fill(body) + " " + stroke(darken(kRibbon, 0.4), 3)));
     svg.add(path("M76 28 Q280 6 484 28", "fill=\"none\" " + stroke(kWhite, 4, 0.35)));
-    svg.save(dir, "ribbon");
+    svg.save(dir, "title_ribbon");
 }
 
 // Stroke glyphs for the reel's figures, in a 10 x 16 box.
@@ -121,7 +121,7 @@ void writeCard(const std::filesystem::path& dir) {
     svg.add(rect(6, 4, 178, 226, 22, fill(face) + " " + stroke(darken(kGold, 0.25), 6)));
     svg.add(rect(20, 18, 150, 130, 14, fill(kWhite, 0.55)));
     svg.add(rect(20, 168, 150, 46, 12, fill(darken(kGold, 0.1), 0.35)));
-    svg.save(dir, "card");
+    svg.save(dir, "prize_card");
 }
 
 // A four-pointed spark for the win fireworks.

@@ -1,6 +1,7 @@
 // spritegen — writes the sprite families that follow a pattern (colour balls, aim dots, banknote
-// marks, buttons, dice, gems, backgrounds, the level-end screens' pieces) into the sprite folder.
-// The one-of-a-kind sprites there are drawn by hand and left alone. The output is committed; the game never runs this.
+// marks and coins, buttons, dice, gems, backgrounds, the home screen's art, the level-end screens' pieces) into the
+// sprite folder. The one-of-a-kind sprites there are drawn by hand and left alone. The output is committed; the game
+// never runs this.
 //
 //   spritegen [SPRITE_DIR]      (default: assets/sprites)
 
@@ -14,6 +15,7 @@
 #include "Dice.h"
 #include "Gems.h"
 #include "Backgrounds.h"
+#include "HomeArt.h"
 #include "LevelEnd.h"
 #include "Logo.h"
 
@@ -25,12 +27,15 @@ int main(int argc, char** argv) {
         spritegen::writeAimDots(dir);
         spritegen::writeBanknoteMarks(dir);
         spritegen::writeDollarIcon(dir);
+        spritegen::writeCurrencyCoins(dir);
+        spritegen::writeCurrencyNotes(dir);
         spritegen::writeButtons(dir);
         spritegen::writeDice(dir);
         spritegen::writeGems(dir);
         spritegen::writeBoardBackground(dir);
         spritegen::writeLoadingBackground(dir);
         spritegen::writeLogo(dir);
+        spritegen::writeHomeArt(dir);
         spritegen::writeLevelEndArt(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());

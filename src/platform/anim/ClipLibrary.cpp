@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
-#include "platform/storage/TemplateLoader.h"
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 
@@ -26,13 +26,13 @@ std::shared_ptr<const AnimationClip> ClipLibrary::get(const std::string& name) {
 std::shared_ptr<const AnimationClip> ClipLibrary::load(const std::string& name) const {
     const auto file = Paths::assetPath("anim", name + ".json");
     if (!file) return nullptr;  // refused name, already logged
-    nlohmann::json data;
-    std::string error;
-    if (!readJsonFile(*file, data, error)) {
-        Log::error("animation clip '" + name + "': " + *file + " " + error);
+    JsonRead data = readJsonFile(*file);
+    if (!data.ok()) {
+        Log::error("animation clip '" + name + "': " + data.error);
         return nullptr;
     }
-    auto clip = AnimationClip::fromJson(data, name, &error);
+    std::string error;
+    auto clip = AnimationClip::fromJson(data.value, name, &error);
     if (!clip) {
         Log::error("animation clip '" + name + "': " + *file + ": " + error);
         return nullptr;

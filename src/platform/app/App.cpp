@@ -6,11 +6,19 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
+#include "platform/storage/BackgroundWriter.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace engine {
 
 App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()) {
-    if (options_.seedGiven) Random::global().setSeed(options_.seed);
+    if (!options_.seedGiven) {
+        // Every launch plays differently; the logged seed replays this one.
+        options_.seed = Random::entropySeed();
+        Log::info("random seed " + std::to_string(options_.seed) + " (--seed " + std::to_string(options_.seed) +
+                  " replays this run)");
+    }
+    Random::global().setSeed(options_.seed);
 }
 
 App::~App() {
@@ -45,17 +53,22 @@ void App::handle(const AppEvent& e) {
             if (!paused_) scene_->broadcastApplicationPause(true);
             paused_ = true;
             quit_ = true;
+            flushSaves();
             break;
         case AppEvent::Kind::Pause:
             if (!paused_) scene_->broadcastApplicationPause(true);
             paused_ = true;
+            flushSaves();
             break;
         case AppEvent::Kind::Resume:
             if (paused_) scene_->broadcastApplicationPause(false);
             paused_ = false;
             break;
         case AppEvent::Kind::FocusGained: scene_->broadcastApplicationFocus(true); break;
-        case AppEvent::Kind::FocusLost: scene_->broadcastApplicationFocus(false); break;
+        case AppEvent::Kind::FocusLost:
+            scene_->broadcastApplicationFocus(false);
+            flushSaves();
+            break;
     }
 }
 
@@ -88,6 +101,8 @@ void App::frame(double realSeconds) {
     scene_->tick(realSeconds);
     backend_->draw(*scene_);
     scene_->input().endFrame();
+    if (PlayerPrefs* prefs = PlayerPrefs::opened())
+        prefs->autosave(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
     if (scene_->quitRequested() && !quit_) handle({AppEvent::Kind::Quit});
 }
 
@@ -107,7 +122,13 @@ int App::run() {
     return finish();
 }
 
+void App::flushSaves() {
+    if (PlayerPrefs* prefs = PlayerPrefs::opened()) prefs->flush();
+    BackgroundWriter::shared().flush();
+}
+
 int App::finish() {
+    flushSaves();  // the end of a --frames run is a quit too
     int code = 0;
     std::string error;
     if (!options_.dumpStateFile.empty() && !dump_.write(*scene_, options_.dumpStateFile, error)) {

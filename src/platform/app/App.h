@@ -2,6 +2,7 @@
 // The main loop: owns the scene and the backend, feeds scripted input, runs
 // frames (fixed 1/60 s headless, display-paced in a window), sends pause and
 // focus notifications, and writes the state dump and screenshot at exit.
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
 private:
     void applyScript();
     void handle(const AppEvent& e);
+    // Everything saved so far reaches the disk before this returns.
+    void flushSaves();
     int finish();
 
     AppOptions options_;
@@ -49,6 +52,7 @@ private:
     std::vector<std::function<void(Scene&)>> frameHooks_;
     bool quit_ = false;
     bool paused_ = false;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace engine

@@ -16,8 +16,10 @@ std::string usageText() {
            "              [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]\n"
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
+           "              [--lang en|pt|vi|th|id|ms] [--country TH|ID|VN|BR|MY|US] [--clock-shift DURATION]\n"
            "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
-           "  --bot-until LEVEL  with --bot: quit once the player has reached LEVEL\n";
+           "  --bot-until LEVEL  with --bot: quit once the player has reached LEVEL\n"
+           "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -64,6 +66,13 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--screenshot") { if (!value(o.screenshotFile)) return false; }
         else if (a == "--log-file") { if (!value(o.logFile)) return false; }
         else if (a == "--log-level") { if (!value(o.logLevel)) return false; }
+        else if (a == "--lang") { if (!value(o.lang)) return false; }
+        else if (a == "--country") { if (!value(o.country)) return false; }
+        else if (a == "--clock-shift") {
+            // A shift back starts with '-', which would read as the next flag.
+            if (i + 1 >= args.size()) { error = a + " needs a value"; return false; }
+            o.clockShift = args[++i];
+        }
         else if (a == "--check-levels") {
             o.checkLevels = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevelsDir = args[++i];

@@ -3,6 +3,7 @@
 // hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
 //        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
+//        [--lang CODE] [--country CODE] [--clock-shift DURATION]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ struct AppOptions {
     bool checkLevels = false;
     std::string checkLevelsDir;  // empty: the packaged levels
     bool help = false;
+    // For this run only, never stored: the display language, the country of
+    // the money texts, and how far the game's wall clock is moved (checked by
+    // the game, which knows the codes).
+    std::string lang;
+    std::string country;
+    std::string clockShift;
     int windowWidth = 450;
     int windowHeight = 800;
 };

@@ -1,12 +1,20 @@
 #include "platform/app/Script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
 #include "platform/core/Input.h"
+#include "platform/storage/FileReader.h"
 
 namespace engine {
+
+namespace {
+// Over a year of play at 60 fps, and far enough from the end of long long that
+// the release frame of a click (frame + 1) is always a frame too.
+constexpr long long kLastScriptFrame = 2147483647;
+const char* const kFrameRule = "the frame must be a whole number from 0 to 2147483647";
+}  // namespace
 
 bool Script::parse(const std::string& text, Script& out, std::string& error) {
     out.events.clear();
@@ -30,9 +38,9 @@ bool Script::parse(const std::string& text, Script& out, std::string& error) {
         try {
             size_t used = 0;
             e.frame = std::stoll(w[0], &used);
-            if (used != w[0].size() || e.frame < 0) return fail("the frame must be a whole number >= 0");
+            if (used != w[0].size() || e.frame < 0 || e.frame > kLastScriptFrame) return fail(kFrameRule);
         } catch (...) {
-            return fail("the frame must be a whole number >= 0");
+            return fail(kFrameRule);
         }
         if (w.size() < 2) return fail("missing action");
         const std::string& act = w[1];
@@ -41,7 +49,7 @@ bool Script::parse(const std::string& text, Script& out, std::string& error) {
             try {
                 size_t ux = 0, uy = 0;
                 float x = std::stof(w[2], &ux), y = std::stof(w[3], &uy);
-                if (ux != w[2].size() || uy != w[3].size()) return false;
+                if (ux != w[2].size() || uy != w[3].size() || !std::isfinite(x) || !std::isfinite(y)) return false;
                 e.position = {x, Input::kScreenHeight - y};
                 return true;
             } catch (...) {
@@ -81,14 +89,12 @@ bool Script::parse(const std::string& text, Script& out, std::string& error) {
 }
 
 bool Script::load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read script file " + path;
+    const FileRead file = readFile(path);
+    if (!file.ok()) {
+        error = "cannot read script file " + file.error;
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    if (!parse(ss.str(), out, error)) {
+    if (!parse(file.text, out, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
@@ -14,7 +15,10 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!object_ || !object_->activeInHierarchy() || destroyPending_) return;
     if (enabled) {
-        if (!awoken_) { awoken_ = true; awake(); }
+        if (!awoken_) {
+            awoken_ = true;
+            guarded(*this, "awake", [this] { awake(); });
+        }
         object_->scene().deliverEnable(*this);
     } else {
         object_->scene().deliverDisable(*this);

@@ -1,5 +1,6 @@
 #include "platform/core/Object.h"
 
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ void Object::updateActiveInHierarchy(bool parentActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];
             if (c.destroyPending_) continue;
-            if (!c.awoken_) { c.awoken_ = true; c.awake(); }
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                guarded(c, "awake", [&c] { c.awake(); });
+            }
             if (c.enabled_ && activeInHierarchy_) scene_->deliverEnable(c);
         }
     } else {
@@ -69,7 +73,7 @@ Component& Object::attachComponent(std::unique_ptr<Component> c, bool awakeNow) 
     scene_->registerComponent(ref);
     if (awakeNow && activeInHierarchy_) {
         ref.awoken_ = true;
-        ref.awake();
+        guarded(ref, "awake", [&ref] { ref.awake(); });
         if (ref.enabled_ && activeInHierarchy_ && !ref.destroyPending_) scene_->deliverEnable(ref);
     }
     return ref;
@@ -82,23 +86,11 @@ bool Object::sendMessage(const std::string& message, const std::any& args) {
         auto it = c.receivers_.find(message);
         if (it == c.receivers_.end() || c.destroyPending_) continue;
         auto receiver = it->second;  // the receiver may replace itself
-        receiver(args);
+        guarded(c, "message \"" + message + "\"", [&] { receiver(args); });
         any = true;
     }
     return any;
 }
 
-void Object::detachFromParent() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == this) {
-            auto holder = std::move(*it);
-            list.erase(it);
-            parent_ = nullptr;
-            holder.reset();  // deletes this
-            return;
-        }
-    }
-}
 
 }  // namespace engine

@@ -99,7 +99,6 @@ private:
     friend class Transform;
 
     void updateActiveInHierarchy(bool parentActive);
-    void detachFromParent();
 
     Scene* scene_;
     Transform transform_;

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <sys/random.h>
+
 namespace engine {
 
 void Random::setSeed(uint64_t seed) {
@@ -27,6 +29,12 @@ int Random::range(int min, int max) {
 Random& Random::global() {
     static Random r(1);
     return r;
+}
+
+uint32_t Random::entropySeed() {
+    uint32_t seed = 0;
+    if (getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
+    return std::random_device{}();  // a kernel without getrandom
 }
 
 }  // namespace engine

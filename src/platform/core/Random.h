@@ -22,6 +22,9 @@ public:
 
     // The process-wide source used by game code.
     static Random& global();
+    // A seed drawn from the operating system's entropy (every launch that is
+    // not given --seed plays with one of these).
+    static uint32_t entropySeed();
 
 private:
     uint32_t next() { return static_cast<uint32_t>(engine_()); }

@@ -1,6 +1,9 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/FaultGuard.h"
 
 namespace engine {
 namespace {
@@ -65,7 +68,10 @@ void Scene::wake(Object& root) {
         for (auto& ch : o.children_) self(self, *ch);
     };
     collect(collect, root);
-    for (Component* c : woken) { c->awoken_ = true; c->awake(); }
+    for (Component* c : woken) {
+        c->awoken_ = true;
+        guarded(*c, "awake", [c] { c->awake(); });
+    }
     for (Component* c : woken)
         if (c->enabled_ && c->object().activeInHierarchy() && !c->destroyPending_) deliverEnable(*c);
 }
@@ -73,14 +79,14 @@ void Scene::wake(Object& root) {
 void Scene::deliverEnable(Component& c) {
     if (c.enableNotified_) return;
     c.enableNotified_ = true;
-    c.onEnable();
+    guarded(c, "onEnable", [&c] { c.onEnable(); });
     if (!c.started_) queueStart(c);
 }
 
 void Scene::deliverDisable(Component& c) {
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
-    c.onDisable();
+    guarded(c, "onDisable", [&c] { c.onDisable(); });
 }
 
 void Scene::runStarts() {
@@ -92,7 +98,7 @@ void Scene::runStarts() {
         if (!c || c->started_ || c->destroyPending_) continue;
         if (!c->isActiveAndEnabled()) continue;  // started when enabled again
         c->started_ = true;
-        c->start();
+        guarded(*c, "start", [c] { c->start(); });
     }
 }
 
@@ -103,7 +109,7 @@ void Scene::tick(double realSeconds) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [c] { c->update(); });
     }
     routines_.step();
     // A system's step may make another system (a click handler's first tween):
@@ -113,7 +119,7 @@ void Scene::tick(double realSeconds) {
     const size_t m = components_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+        if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 
     for (size_t i = 0; i < delayed_.size();) {
@@ -136,7 +142,7 @@ void Scene::tearDown(Object& obj) {
         c->destroyPending_ = true;
         deliverDisable(*c);
         c->stopAllRoutines();
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) guarded(*c, "onDestroy", [&c] { c->onDestroy(); });
     }
     for (size_t i = 0; i < obj.children_.size(); ++i) tearDown(*obj.children_[i]);
 }
@@ -159,7 +165,7 @@ void Scene::flushDestroyed() {
             c->destroyPending_ = true;
             deliverDisable(*c);
             c->stopAllRoutines();
-            if (c->awoken_) c->onDestroy();
+            if (c->awoken_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
             doomedComps.push_back(c);
         }
         components_.erase(std::remove_if(components_.begin(), components_.end(),
@@ -169,26 +175,48 @@ void Scene::flushDestroyed() {
             auto& list = c->object_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
         }
-        // A doomed object may sit under another doomed one: delete top-most only.
-        for (Object* o : doomed) {
-            bool underDoomedParent = false;
-            for (Object* p = o->parent(); p; p = p->parent())
-                if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) { underDoomedParent = true; break; }
-            if (!underDoomedParent) o->detachFromParent();
-        }
+        deleteTornDown(doomed);
     }
+}
+
+void Scene::deleteTornDown(const std::vector<Object*>& doomed) {
+    // A doomed object may sit under another doomed one: only the top-most leave
+    // their parent's list, taking the rest with them. Each list is compacted
+    // once however many of its children go, so a board of N balls leaves in
+    // time linear in N.
+    std::unordered_set<std::vector<std::unique_ptr<Object>>*> lists;
+    for (Object* o : doomed) {
+        Object* p = o->parent();
+        if (p && p->destroyPending_) continue;  // tearDown marked the whole subtree
+        lists.insert(p ? &p->children_ : &roots_);
+    }
+    std::vector<std::unique_ptr<Object>> leaving;
+    for (auto* list : lists) {
+        auto kept = list->begin();
+        for (auto& child : *list) {
+            if (child->destroyPending_) leaving.push_back(std::move(child));
+            else *kept++ = std::move(child);
+        }
+        list->erase(kept, list->end());
+    }
+    for (auto& o : leaving) o->parent_ = nullptr;
+    leaving.clear();  // deletes them, children first
 }
 
 void Scene::broadcastApplicationPause(bool paused) {
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->onApplicationPause(paused);
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled()) guarded(*c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+    }
 }
 
 void Scene::broadcastApplicationFocus(bool focused) {
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->onApplicationFocus(focused);
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled()) guarded(*c, "onApplicationFocus", [c, focused] { c->onApplicationFocus(focused); });
+    }
 }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {

@@ -96,6 +96,7 @@ private:
     void queueStart(Component& c) { pendingStart_.push_back(Ref<Component>(&c)); }
     void runStarts();
     void tearDown(Object& obj);
+    void deleteTornDown(const std::vector<Object*>& doomed);
     void deliverEnable(Component& c);
     void deliverDisable(Component& c);
 

@@ -9,7 +9,7 @@ namespace engine {
 Collider::~Collider() {
     // The scene delivers onDisable before it deletes a component; this only
     // covers a collider deleted some other way.
-    if (world_) world_->unregisterCollider(*this);
+    if (world_) world_->unregisterCollider(*this, registration_);
 }
 
 int Collider::layer() const { return object().layer; }
@@ -18,12 +18,12 @@ const std::string& Collider::tag() const { return object().tag; }
 
 void Collider::onEnable() {
     world_ = &object().scene().system<PhysicsWorld>();
-    world_->registerCollider(*this);
+    registration_ = world_->registerCollider(*this);
 }
 
 void Collider::onDisable() {
     if (!world_) return;
-    world_->unregisterCollider(*this);
+    world_->unregisterCollider(*this, registration_);
     world_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 // A solid collider stops casts; a trigger is seen by casts too (unless the
 // query ignores triggers) and reports contacts with colliders that move into
 // it through onTriggerEnter.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -43,6 +44,7 @@ protected:
 private:
     Kind kind_;
     PhysicsWorld* world_ = nullptr;  // set while registered
+    std::uint64_t registration_ = 0;  // the world's serial for it while registered
 };
 
 }  // namespace engine

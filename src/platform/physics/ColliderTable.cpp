@@ -60,7 +60,7 @@ ColliderTable::Affine ColliderTable::worldAffine(const Transform& t) {
     return up ? worldAffine(*up).then(local) : local;
 }
 
-void ColliderTable::add(Collider& collider) {
+std::uint64_t ColliderTable::add(Collider& collider) {
     Entry e;
     e.collider = &collider;
     e.object = &collider.object();
@@ -70,17 +70,17 @@ void ColliderTable::add(Collider& collider) {
     h.serial = nextSerial_++;
     history_.push_back(h);
     layoutDirty_ = true;
+    return h.serial;
 }
 
-void ColliderTable::remove(Collider& collider) {
-    // Marked now, dropped at the next sync: a whole board leaving at once
-    // stays linear.
-    for (Entry& e : entries_) {
-        if (e.collider != &collider) continue;
-        e.collider = nullptr;
-        hasHoles_ = true;
-        return;
-    }
+void ColliderTable::remove(Collider& collider, std::uint64_t serial) {
+    // Marked now, dropped at the next sync.
+    const int index = indexOfSerial(serial);
+    if (index < 0) return;
+    Entry& e = entries_[static_cast<size_t>(index)];
+    if (e.collider != &collider) return;
+    e.collider = nullptr;
+    hasHoles_ = true;
 }
 
 void ColliderTable::compact() {

@@ -30,8 +30,10 @@ struct ColliderState {
 
 class ColliderTable {
 public:
-    void add(Collider& collider);
-    void remove(Collider& collider);
+    // Returns the registration's serial, which remove() takes to find it
+    // without a search: a whole board leaving at once stays linear.
+    std::uint64_t add(Collider& collider);
+    void remove(Collider& collider, std::uint64_t serial);
 
     // Brings every shape, layer and trigger flag up to date with the scene.
     // The accessors below are valid from one sync until colliders join or leave.

@@ -78,8 +78,8 @@ private:
         bool startedInside;
     };
 
-    void registerCollider(Collider& c) { table_.add(c); }
-    void unregisterCollider(Collider& c) { table_.remove(c); }
+    std::uint64_t registerCollider(Collider& c) { return table_.add(c); }
+    void unregisterCollider(Collider& c, std::uint64_t serial) { table_.remove(c, serial); }
 
     static bool makeCast(Vec2 origin, float radius, Vec2 direction, float maxDistance, LayerMask mask,
                          QueryTriggers triggers, Cast& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderTable.h"
@@ -25,7 +26,7 @@ void notify(Object& obj, Collider& other) {
     // By index: a handler may add components.
     for (size_t k = 0; k < obj.components().size(); ++k) {
         Component& c = *obj.components()[k];
-        if (c.isActiveAndEnabled()) c.onTriggerEnter(other);
+        if (c.isActiveAndEnabled()) guarded(c, "onTriggerEnter", [&] { c.onTriggerEnter(other); });
     }
 }
 

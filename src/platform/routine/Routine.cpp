@@ -1,18 +1,8 @@
 #include "platform/routine/Routine.h"
 
-#include "platform/core/Log.h"
-
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::error(std::string("a timed routine ended with an error: ") + e.what());
-    } catch (...) {
-        Log::error("a timed routine ended with an unknown error");
-    }
-}
+void Routine::promise_type::unhandled_exception() { error = std::current_exception(); }
 
 static RoutineAwaiter make(RoutineWait::Kind kind, double amount) {
     RoutineAwaiter a;

@@ -10,6 +10,7 @@
 // Write routines as member functions taking their parameters by value: a
 // coroutine lambda's captures die with the lambda.
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -31,6 +32,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
+        std::exception_ptr error;  // what ended it, for the scheduler to report with its owner
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 
@@ -48,11 +49,18 @@ bool RoutineScheduler::ready(const RoutineWait& w) const {
     return true;
 }
 
-bool RoutineScheduler::advance(Routine::Handle h) {
+void RoutineScheduler::resume(Routine::Handle h, const Component* owner) {
+    RunningComponentScope running(owner);
+    h.resume();
+    if (std::exception_ptr error = std::exchange(h.promise().error, nullptr))
+        reportFault(static_cast<const Object*>(nullptr), owner, "timed routine", error);
+}
+
+bool RoutineScheduler::advance(Routine::Handle h, const Component* owner) {
     auto& w = h.promise().wait;
     if (w.kind == RoutineWait::Kind::Child) {
         auto child = Routine::Handle::from_address(w.child.address());
-        if (!advance(child)) return false;
+        if (!advance(child, owner)) return false;
         child.destroy();
         w = RoutineWait{};
     } else if (!ready(w)) {
@@ -61,13 +69,13 @@ bool RoutineScheduler::advance(Routine::Handle h) {
     // Resume until the routine waits for something that has not happened yet.
     for (;;) {
         h.promise().wait = RoutineWait{};
-        h.resume();
+        resume(h, owner);
         if (h.done()) return true;
         auto& nw = h.promise().wait;
         if (nw.kind == RoutineWait::Kind::Child) {
             auto child = Routine::Handle::from_address(nw.child.address());
             // The nested routine runs at once up to its first wait.
-            child.resume();
+            resume(child, owner);
             if (!child.done()) { arm(child.promise().wait); return false; }
             child.destroy();
             nw = RoutineWait{};
@@ -82,17 +90,17 @@ void RoutineScheduler::start(Component& owner, std::string name, Routine routine
     Routine::Handle h = routine.release();
     if (!h) return;
     ++running_;
-    h.resume();
+    resume(h, &owner);
     bool finished = h.done();
     if (!finished) {
         auto& w = h.promise().wait;
         if (w.kind == RoutineWait::Kind::Child) {
             auto child = Routine::Handle::from_address(w.child.address());
-            child.resume();
+            resume(child, &owner);
             if (child.done()) {
                 child.destroy();
                 w = RoutineWait{};
-                finished = advance(h);
+                finished = advance(h, &owner);
             } else {
                 arm(child.promise().wait);
             }
@@ -142,7 +150,7 @@ void RoutineScheduler::step() {
             e.stopped = true;
             continue;
         }
-        if (advance(e.handle)) e.stopped = true;
+        if (advance(e.handle, owner)) e.stopped = true;
     }
     --running_;
     sweep();

@@ -36,7 +36,9 @@ private:
         bool stopped = false;
     };
     // Advances one routine as far as it goes this frame; true when finished.
-    bool advance(Routine::Handle h);
+    bool advance(Routine::Handle h, const Component* owner);
+    // Resumes h; a fault that ended it is logged with its owner (the fault policy).
+    static void resume(Routine::Handle h, const Component* owner);
     bool ready(const RoutineWait& w) const;
     void arm(RoutineWait& w);
     void destroyChain(Routine::Handle h);

@@ -68,3 +68,24 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
 }
 
 }  // namespace engine
+
+namespace engine {
+
+int removeStaleTemporaryFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        // mkstemp's six characters after ".tmp-", on a file that is ours to remove.
+        if (at == std::string::npos || at == 0 || name.size() != at + 5 + 6) continue;
+        std::error_code kind;
+        if (!fs::is_regular_file(it->symlink_status(kind))) continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
+}
+
+}  // namespace engine

@@ -11,3 +11,12 @@ namespace engine {
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string& error);
 
 }  // namespace engine
+
+namespace engine {
+
+// Removes the temporary files that a write interrupted by a crash or a kill
+// left in `folder` ("prefs.json.tmp-Ab12Cd"); returns how many. Call it at
+// start, before anything writes there.
+int removeStaleTemporaryFiles(const std::string& folder);
+
+}  // namespace engine

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileReader.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PreparedTemplate.h"
 #include "platform/storage/TemplateLoader.h"
@@ -39,11 +38,12 @@ bool isFile(const fs::path& p) {
 }
 
 std::optional<std::string> readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileRead file = readFile(p.string());
+    if (!file.ok()) {
+        Log::error("text asset " + file.error);
+        return std::nullopt;
+    }
+    return std::move(file.text);
 }
 
 // The first of `base` + each suffix that is a file, or "".
@@ -85,7 +85,6 @@ std::vector<TextAsset> Resources::loadTextAssets(const std::string& folder) {
               [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
     for (const fs::path& p : files) {
         if (auto text = readText(p)) out.push_back({p.stem().string(), std::move(*text)});
-        else Log::error("text asset " + p.string() + " cannot be read");
     }
     return out;
 }
@@ -98,9 +97,7 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
         Log::error("no text asset \"" + path + "\" in " + Paths::assetsDir());
         return std::nullopt;
     }
-    auto text = readText(file);
-    if (!text) Log::error("text asset " + file + " cannot be read");
-    return text;
+    return readText(file);
 }
 
 TemplateRef Resources::loadTemplate(const std::string& path) {

@@ -1,7 +1,6 @@
 #include "platform/storage/TemplateLoader.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -11,6 +10,9 @@ using nlohmann::json;
 const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "transform", "rect", "components", "children"};
 const char* const kTransformKeys[] = {"position", "rotation", "scale"};
 const std::string kRectComponent = "RectTransform";
+// The game's templates nest five levels deep; a file nested thousands deep is
+// damage, and reading it would run the loader out of stack.
+constexpr int kMaxNodeDepth = 64;
 
 std::string nodeName(const json& node) {
     auto it = node.find("name");
@@ -41,7 +43,8 @@ public:
 
     // First pass: the node list and the paths references use, so that a
     // reference may name any node of the file, before or after it.
-    void collect(const json& node, int parent, const std::string& refPath, const std::string& displayPath) {
+    void collect(const json& node, int parent, const std::string& refPath, const std::string& displayPath,
+                 int depth = 1) {
         int index = static_cast<int>(into_.nodes.size());
         into_.nodes.emplace_back();
         into_.nodePaths.push_back(displayPath);
@@ -57,6 +60,11 @@ public:
             failAt(displayPath, std::string("\"children\" must be an array, got ") + children->type_name());
             return;
         }
+        if (depth == kMaxNodeDepth && !children->empty()) {
+            failAt(displayPath, "nodes nest more than " + std::to_string(kMaxNodeDepth) +
+                                    " levels deep; the children of this node are left out");
+            return;
+        }
         for (size_t i = 0; i < children->size(); ++i) {
             const json& child = (*children)[i];
             if (!child.is_object()) {
@@ -64,7 +72,7 @@ public:
                 continue;
             }
             std::string name = nodeName(child);
-            collect(child, index, refPath.empty() ? name : refPath + "/" + name, displayPath + "/" + name);
+            collect(child, index, refPath.empty() ? name : refPath + "/" + name, displayPath + "/" + name, depth + 1);
         }
     }
 
@@ -167,23 +175,6 @@ void finish(PreparedTemplate& into, TemplateLoadContext& ctx) {
 
 }  // namespace
 
-bool readJsonFile(const std::string& file, json& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be read (missing or not readable)";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        error = std::string("is not valid JSON: ") + e.what();
-        return false;
-    }
-    return true;
-}
-
 void prepareTemplate(PreparedTemplate& into, const json& rootNode, TemplateLoadContext& ctx) {
     into.file = ctx.file();
     if (!rootNode.is_object()) {
@@ -220,15 +211,14 @@ void prepareScene(PreparedTemplate& into, const json& document, TemplateLoadCont
 
 void prepareFile(PreparedTemplate& into, const std::string& file, bool isScene, TemplateLoadContext& ctx) {
     into.file = file;
-    json doc;
-    std::string error;
-    if (!readJsonFile(file, doc, error)) {
-        ctx.failFile(error);
+    JsonRead doc = readJsonFile(file);
+    if (!doc.ok()) {
+        ctx.failFile(doc.reason);
         into.state = PreparedTemplate::State::Failed;
         return;
     }
-    if (isScene) prepareScene(into, doc, ctx);
-    else prepareTemplate(into, doc, ctx);
+    if (isScene) prepareScene(into, doc.value, ctx);
+    else prepareTemplate(into, doc.value, ctx);
 }
 
 }  // namespace engine

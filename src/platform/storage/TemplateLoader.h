@@ -13,9 +13,6 @@
 
 namespace engine {
 
-// Reads and parses a JSON file; false with a message when it can't.
-bool readJsonFile(const std::string& file, nlohmann::json& out, std::string& error);
-
 // A template document is one root node. Fills `into` and marks it Ready, or
 // Failed when there is no root to build.
 void prepareTemplate(PreparedTemplate& into, const nlohmann::json& rootNode, TemplateLoadContext& ctx);

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Component;
+
 enum class LoopType {
     Restart,      // every loop runs start -> end again
     Yoyo,         // odd loops run back end -> start
@@ -56,6 +58,9 @@ public:
     // The scheduler's bookkeeping: the frame in which the tween was made; it
     // starts moving on the next frame.
     long long createdFrame = 0;
+    // The component whose callback made the tween, if any: a fault of the
+    // completion action is reported as that component's.
+    Ref<Component> owner;
 
 protected:
     bool relative() const { return relative_; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/Component.h"
+#include "platform/core/FaultGuard.h"
+
 #include "platform/tween/JumpTween.h"
 #include "platform/tween/PathTween.h"
 
@@ -18,6 +21,7 @@ TweenScheduler::~TweenScheduler() = default;
 TweenHandle TweenScheduler::add(std::shared_ptr<Tween> tween) {
     if (!tween) return {};
     tween->createdFrame = scene_.time().frameCount;
+    tween->owner = Ref<Component>(const_cast<Component*>(runningComponent()));
     TweenHandle handle{std::weak_ptr<Tween>(tween)};
     incoming_.push_back(std::move(tween));
     return handle;
@@ -71,7 +75,7 @@ void TweenScheduler::step() {
         }
         if (tween.createdFrame >= time.frameCount) continue;
         if (tween.advance(tween.unscaled() ? time.unscaledDeltaTime : time.deltaTime)) {
-            if (auto action = tween.takeCompletion()) action();
+            if (auto action = tween.takeCompletion()) guarded(tween.target(), tween.owner.get(), "tween completion", action);
         }
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished(); });
@@ -80,16 +84,16 @@ void TweenScheduler::step() {
 
 int TweenScheduler::killAll(const Tracked& target, bool complete) {
     int ended = 0;
-    std::vector<std::function<void()>> actions;
+    std::vector<std::pair<std::function<void()>, Ref<Component>>> actions;
     for (auto* list : {&tweens_, &incoming_}) {
         for (auto& tween : *list) {
             if (tween->finished() || tween->target() != &target) continue;
             ++ended;
-            if (auto action = tween->kill(complete)) actions.push_back(std::move(action));
+            if (auto action = tween->kill(complete)) actions.emplace_back(std::move(action), tween->owner);
         }
     }
     // Run after the walk: an action may make new tweens.
-    for (auto& action : actions) action();
+    for (auto& [action, owner] : actions) guarded(&target, owner.get(), "tween completion", action);
     return ended;
 }
 

@@ -3,6 +3,7 @@
 // onClick listeners, if it and the CanvasGroups above it are interactable. A
 // button that is not interactable still takes the press, so nothing below it
 // is clicked.
+#include "platform/core/FaultGuard.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -15,7 +16,9 @@ public:
     float pressedScale() const override { return 0.95f; }
 
 protected:
-    void click() override { onClick.invoke(); }
+    void click() override {
+        onClick.invokeEach([this](const UiEvent<>::Listener& listener) { guarded(*this, "click handler", listener); });
+    }
 };
 
 }  // namespace engine

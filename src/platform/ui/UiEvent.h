@@ -24,6 +24,15 @@ public:
             if (listener) listener(args...);
     }
 
+    // The same, each listener run through `call(listener)` (the button runs
+    // each one under the fault policy, so one that throws does not stop the rest).
+    template <class Call>
+    void invokeEach(Call&& call) const {
+        auto snapshot = listeners_;
+        for (auto& listener : snapshot)
+            if (listener) call(listener);
+    }
+
 private:
     std::vector<Listener> listeners_;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/UiEventSystem.h"
 
+#include "platform/core/FaultGuard.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
@@ -64,7 +65,7 @@ void UiEventSystem::pointerUp(Vec2 screenPoint) {
     if (!element || elementFor(raycastTop(screenPoint)) != element) return;
     if (!element->isActiveAndEnabled() || !element->isInteractable()) return;
     if (auto* field = dynamic_cast<InputField*>(element)) focused_ = field;
-    element->click();
+    guarded(*element, "click handler", [element] { element->click(); });
 }
 
 void UiEventSystem::setPressed(Selectable* element) {

@@ -1,10 +1,11 @@
 #include "sdk/facade/QSDKManager.h"
 
-#include <fstream>
+#include <chrono>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonReader.h"
 
 namespace hexpop {
 namespace {
@@ -16,6 +17,8 @@ struct State {
     bool funOpen = false;
     std::vector<QSDKManager::Event> events;
     std::vector<std::string> adCalls;
+    std::string netCountry = "US";
+    QSDKManager::AppCurrency appCurrency;
 };
 State& state() {
     static State s;
@@ -70,6 +73,18 @@ void QSDKManager::Jump2TermsUse(const std::string&) { engine::Log::info("SDK>>>>
 void QSDKManager::Jump2GpMark() { engine::Log::info("SDK>>>>store rating page"); }
 void QSDKManager::Jump2FbPage() { engine::Log::info("SDK>>>>social page"); }
 
+std::string QSDKManager::GetNetCountryCode() { return state().netCountry; }
+bool QSDKManager::HadInitNtpTime() { return true; }
+long long QSDKManager::GetCurrentNtpTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+void QSDKManager::SetAppCurrency(const std::string& currencyUnit, float currencyRate, int decimalPoint) {
+    state().appCurrency = {currencyUnit, currencyRate, decimalPoint, true};
+    engine::Log::debug("SDK>>>>SetAppCurrency " + currencyUnit + " " + std::to_string(currencyRate) + " " +
+                       std::to_string(decimalPoint));
+}
+
 void QSDKManager::OnUIShow(FullAdsType type, const QAdEvent*) { noteAdCall("OnUIShow", toString(type)); }
 void QSDKManager::OnUIShow(RewardAdsType type, const QAdEvent*) { noteAdCall("OnUIShow", toString(type)); }
 
@@ -89,9 +104,13 @@ void QSDKManager::setRemoteValue(const std::string& key, int value) { state().re
 void QSDKManager::setFunOpen(bool open) { state().funOpen = open; }
 
 bool QSDKManager::loadRemoteValues(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) return false;
-    nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
+    engine::JsonRead read = engine::readJsonFile(path);
+    if (read.file == engine::FileReadStatus::Missing) return false;
+    if (!read.ok()) {
+        engine::Log::error("remote values ignored: " + read.error);
+        return false;
+    }
+    const nlohmann::json& doc = read.value;
     if (!doc.is_object()) {
         engine::Log::error("remote values " + path + " ignored: not a JSON object of numbers");
         return false;
@@ -111,6 +130,8 @@ void QSDKManager::clearRemoteValues() {
     state().remote.clear();
     state().funOpen = false;
 }
+void QSDKManager::setNetCountryCode(const std::string& code) { state().netCountry = code; }
+const QSDKManager::AppCurrency& QSDKManager::appCurrency() { return state().appCurrency; }
 const std::vector<QSDKManager::Event>& QSDKManager::sentEvents() { return state().events; }
 void QSDKManager::clearSentEvents() { state().events.clear(); }
 const std::vector<std::string>& QSDKManager::adCalls() { return state().adCalls; }

@@ -57,6 +57,17 @@ public:
     static void Jump2GpMark();
     static void Jump2FbPage();
 
+    // The mobile network's two-letter country code ("TH"); the do-nothing
+    // answer is "US".
+    static std::string GetNetCountryCode();
+    // Network time, milliseconds since 1970-01-01 UTC, once it is known; the
+    // do-nothing answer is the local clock, known at once.
+    static bool HadInitNtpTime();
+    static long long GetCurrentNtpTime();
+    // Tells the native SDK the app's currency (symbol, units per dollar,
+    // decimals), through its second entry.
+    static void SetAppCurrency(const std::string& currencyUnit, float currencyRate, int decimalPoint);
+
     // A screen that offers the placement is shown.
     static void OnUIShow(FullAdsType type, const QAdEvent* event = nullptr);
     static void OnUIShow(RewardAdsType type, const QAdEvent* event = nullptr);
@@ -78,6 +89,11 @@ public:
     static bool loadRemoteValues(const std::string& path);
     static void setFunOpen(bool open);
     static void clearRemoteValues();
+    // The network country the do-nothing answer gives (tests; default "US").
+    static void setNetCountryCode(const std::string& code);
+    // The last currency sent with SetAppCurrency (tests).
+    struct AppCurrency { std::string unit; float rate = 0; int decimals = 0; bool sent = false; };
+    static const AppCurrency& appCurrency();
 
     // Every event sent, oldest first (tests read it).
     struct Event { std::string name; std::optional<std::string> value1, value2; };

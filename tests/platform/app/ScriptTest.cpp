@@ -32,6 +32,11 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
         {"1 focus 2\n", "focus"},
         {"-1 pause\n", "frame"},
         {"1 down 1 2z\n", "two numbers"},
+        {"1 move nan 2\n", "two numbers"},
+        {"1 move 1 inf\n", "two numbers"},
+        // The release of this click would be one frame past the last long long.
+        {"9223372036854775807 click 1 2\n", "frame must be a whole number from 0 to 2147483647"},
+        {"2147483648 pause\n", "frame must be a whole number from 0 to 2147483647"},
     };
     for (const auto& c : cases) {
         Script s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,28 @@ TEST(Scene, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(scene.find("A"), nullptr);
     EXPECT_EQ(log.back(), "b.onDestroy");
     EXPECT_EQ(log[log.size() - 2], "b.onDisable");
+}
+
+// A board leaves ball by ball, some under balls that go too, in one frame.
+TEST(Scene, ObjectsDestroyedTogetherLeaveOnceAndTheRestKeepTheirOrder) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    Object& board = scene.createObject("board");
+    std::vector<Ref<Object>> balls;
+    for (int i = 0; i < 6; ++i) balls.push_back(&scene.createObject("ball" + std::to_string(i), &board));
+    Object& mark = scene.createObject("mark", balls[2].get());
+    mark.addComponent<Recorder>(&log, "mark");
+    scene.destroy(mark);  // under a ball that goes too
+    for (int i : {4, 0, 2}) scene.destroy(*balls[static_cast<size_t>(i)]);
+    scene.destroy(*balls[4]);  // twice
+    scene.tick(kStep);
+    ASSERT_EQ(board.childCount(), 3);
+    EXPECT_EQ(board.child(0).name, "ball1");
+    EXPECT_EQ(board.child(1).name, "ball3");
+    EXPECT_EQ(board.child(2).name, "ball5");
+    for (int i : {0, 2, 4}) EXPECT_FALSE(balls[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "mark.onDestroy"), 1);
+    EXPECT_EQ(scene.objectCount(), 4u);
 }
 
 TEST(Scene, DelayedDestroyWaitsForGameTime) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/Template.h"
@@ -147,7 +152,7 @@ TEST_F(TemplateTest, BadFieldsAreReportedWithFileAndNodeAndTheRestBuilds) {
         EXPECT_NE(log.find(err.describe()), std::string::npos) << "not logged: " << err.describe();
     }
     // The missing template is reported once more, as its own file.
-    EXPECT_NE(log.find("missing.json: cannot be read"), std::string::npos);
+    EXPECT_NE(log.find("missing.json: does not exist"), std::string::npos);
 
     Object& root = instantiate(loaded.ref, nullptr);
     auto* p = root.getComponent<Probe>();
@@ -169,7 +174,9 @@ TEST_F(TemplateTest, AFileThatDoesNotParseYieldsNoTemplate) {
     const Case cases[] = {
         {"templates/malformed.json", "is not valid JSON"},
         {"templates/not_a_node.json", "a template must be one node"},
-        {"templates/absent.json", "cannot be read"},
+        {"templates/absent.json", "does not exist"},
+        // A number no double holds, as a label's font size once aborted the game.
+        {"templates/huge_number.json", "is not valid JSON: number overflow"},
     };
     for (const Case& c : cases) {
         std::string log;
@@ -189,6 +196,33 @@ TEST_F(TemplateTest, AFileThatDoesNotParseYieldsNoTemplate) {
     Log::captureTo(nullptr);
     EXPECT_EQ(stand.childCount(), 0);
     EXPECT_NE(log.find("cannot instantiate template \"templates/malformed\""), std::string::npos);
+}
+
+// A file nested 50,000 levels deep ran the loader out of stack.
+TEST_F(TemplateTest, NodesNestedTooDeepAreLeftOutWithAMessage) {
+    std::string text;
+    const int depth = 50000;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("hexpop-deep-template-" + std::to_string(::getpid()) + ".json");
+    { std::ofstream(file) << text; }
+
+    std::string log;
+    Log::captureTo(&log);
+    TemplateLoadResult loaded = loadTemplateFile(file.string(), "templates/deep");
+    Log::captureTo(nullptr);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(loaded.ref);
+    ASSERT_EQ(loaded.errors.size(), 1u);
+    EXPECT_NE(loaded.errors[0].message.find("nest more than 64 levels deep"), std::string::npos)
+        << loaded.errors[0].message;
+    // What is within the cap still builds.
+    Object& root = instantiate(loaded.ref, nullptr);
+    int levels = 1;
+    for (Object* o = &root; o->childCount() > 0; o = &o->child(0)) ++levels;
+    EXPECT_EQ(levels, 64);
 }
 
 TEST_F(TemplateTest, TemplatesThatReferToEachOtherLoad) {

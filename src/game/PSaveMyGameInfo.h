@@ -1,0 +1,39 @@
+#pragma once
+// Keeps the game's progress across restarts: counts app launches, and writes
+// the counters of GameManager and the board snapshot to the store.
+//
+// The Part of the rules that owns it saves when the app is paused or loses
+// focus. So that a crash or a kill loses at most the last second, the same
+// counters also go to the store in the frame they change, and a changed
+// collected-pickup list goes to the snapshot on the background writer; the
+// store then reaches the disk by itself (PlayerPrefs::autosave).
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace hexpop {
+
+class PSaveMyGameInfo : public engine::Component {
+public:
+    int gameNumber = 0;  // app launches, this one included
+    int startGame = 0;   // first-launch marker read from the store
+
+    void start() override;
+    void lateUpdate() override;
+    void onApplicationPause(bool pause) override;
+    void onApplicationFocus(bool focus) override;
+
+    // The save step: "hightScore", "gold", the prop stocks, "proIndex",
+    // "gameNumber", "goldNumber" (ints), "dollarNumber", "amazonNumber"
+    // (floats), in that order, then the snapshot's list.
+    void save();
+
+private:
+    void storeCounters();
+
+    std::vector<engine::Vec2> savedList_;  // the list the snapshot holds (or is being written with)
+    bool launched_ = false;
+};
+
+}  // namespace hexpop
