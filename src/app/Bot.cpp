@@ -75,7 +75,8 @@ bool Bot::startFromHome(engine::Scene& scene) {
 
 void Bot::beforeFrame(engine::Scene& scene) {
     const GameManager* gm = GameManager::Instance;
-    if (settings_.untilLevel > 0 && gm && gm->LeveL >= settings_.untilLevel) {
+    // The level is reached once it is in play (the screens of the one before have paid out).
+    if (settings_.untilLevel > 0 && gm && gm->LeveL >= settings_.untilLevel && gm->isShort) {
         scene.requestQuit();
         return;
     }

@@ -27,7 +27,7 @@ public:
         // How long each aim is held before release: none headless, long
         // enough in a window for a person to see the aim line.
         double aimSeconds = 0;
-        // Quit the game once the player has reached this level (0: play on).
+        // Quit the game once this level is in play (0: play on).
         int untilLevel = 0;
         // Taps through the screens around the levels (off: only shoots).
         bool tapScreens = true;

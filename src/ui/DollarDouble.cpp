@@ -5,6 +5,7 @@
 #include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
 #include "game/MyPool.h"
+#include "hud/UITopMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -13,6 +14,7 @@
 #include "platform/tween/TweenAwait.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/LevelFlow.h"
@@ -76,7 +78,8 @@ void DollarDouble::OnEnter() {
     screen::setText(dollarText_, screen::dollarsText(gm.currentDollarNumber));
     screen::setText(multipleDollar_, screen::dollarsText(gm.currentDollarNumber));
     caseMultiple();
-    // TODO(economy): the top bar's three level stars go back to their empty look once the bar has them.
+    // The top bar's stars and score start again for the next level.
+    if (UITopMenu* top = topBar()) top->resetForLevel();
     screen::setAlpha(bg_, 0);
     screen::fade(bg_, 0.85f, 0.3f);
     SUIBase::OnEnter();
@@ -248,7 +251,6 @@ void DollarDouble::nextGame() {
     gm.dollarNumber += gm.currentDollarNumber;
     saveLevelProgress();
     reportDollars(gm);
-    // TODO(economy): the top bar's balance shows the new amount and its level dollars empty, once the bar has them.
     screen::scale(panel_, 0, 0.5f, engine::Ease::InBack);
     screen::show(icons_, true);
     icons_->transform().setLocalScale({0, 0, 1});
@@ -260,6 +262,10 @@ void DollarDouble::nextGame() {
 }
 
 engine::Routine DollarDouble::iconFlight(float balanceBefore, float paid) {
+    if (UITopMenu* top = topBar()) {
+        if (top->dollarNumber) top->dollarNumber->text = screen::dollarsText(GameManager::Instance->dollarNumber);
+        top->deletCurrentDollar();
+    }
     const Vec3 target = balance_->transform().position() - Vec3{30, 80, 0};
     engine::Ref<Object> balance(balance_), flash(dollarSlider_);
     for (int k = 0; k < icons_->childCount(); ++k) {

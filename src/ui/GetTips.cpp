@@ -3,14 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "game/Exchange.h"
 #include "game/GameManager.h"
+#include "hud/UITopMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/TweenAwait.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/LevelFlow.h"
 #include "ui/SUIManager.h"
 #include "ui/ScreenKit.h"
 
@@ -21,14 +23,6 @@ using engine::Object;
 namespace {
 constexpr float kSlide = 160;
 
-// Distinct pieces with a positive count, 0..count-1 under `prefix`.
-int distinctPieces(const char* prefix, int count) {
-    // TODO(economy): from the redeem ledger (exChange) once it lands.
-    int n = 0;
-    for (int id = 0; id < count; ++id)
-        if (engine::PlayerPrefs::instance().getInt(prefix + std::to_string(id), 0) > 0) ++n;
-    return n;
-}
 }  // namespace
 
 void GetTips::resolve() {
@@ -53,8 +47,9 @@ void GetTips::OnEnter() {
 
 void GetTips::InitInfo(int index, float number) {
     startpoint = panel_->transform().localPosition();
-    sumShaizi = distinctPieces("sumShaizi", 18);
-    sumBaoshi = distinctPieces("sumBaoshi", 24);
+    const Exchange* ledger = GameManager::Instance->exChange;
+    sumShaizi = ledger ? ledger->shaiziNumber() : 0;
+    sumBaoshi = ledger ? ledger->baoshiNumber() : 0;
     showInfo(index);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", number);
@@ -81,8 +76,10 @@ int GetTips::showInfo(int i) {
         fill_->setFillAmount(static_cast<float>(sumBaoshi) / 24.f);
         kind = 3;
     } else if (i >= 42 && i <= 53) {
-        // TODO(economy): the gift item's count against its goal from the redeem ledger.
-        fill_->setFillAmount(0);
+        const Exchange* ledger = gm.exChange;
+        const size_t gift = static_cast<size_t>(i - 42);
+        const bool known = ledger && gift < ledger->maxObjNumber.size() && ledger->maxObjNumber[gift] > 0;
+        fill_->setFillAmount(known ? ledger->currentObjNumber[gift] / static_cast<float>(ledger->maxObjNumber[gift]) : 0);
         kind = 1;
     } else if (i == 58) {
         fill_->setFillAmount(gm.amazonNumber / 1000.f);
@@ -94,7 +91,9 @@ int GetTips::showInfo(int i) {
         screen::show(progress_, false);
         kind = 2;
     }
-    // TODO(economy): dice, gems, gift items and gift-card points fly to the top bar's gift target once the bar has it.
+    // Dice, gems, gift items and gift-card points fly to the top bar's gift counter.
+    if (kind == 1 || kind == 3 || kind == 4)
+        if (UITopMenu* top = topBar()) gm.targetPoint = top->slotObject(TopBarSlot::GiftCard);
     if (i >= 0 && i < static_cast<int>(gm.boxIcon.size())) {
         screen::setSprite(icon_, gm.boxIcon[static_cast<size_t>(i)]);
         if (auto* image = icon_->getComponent<engine::Image>()) image->setNativeSize();

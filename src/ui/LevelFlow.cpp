@@ -1,7 +1,9 @@
 #include "ui/LevelFlow.h"
 
+#include "game/GameInfo.h"
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
+#include "hud/UITopMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -136,9 +138,14 @@ void bankLevelDollars() {
     startCurrentLevel();
 }
 
+UITopMenu* topBar() {
+    GameManager* gm = GameManager::Instance;
+    return gm && gm->topMenuUi ? gm->topMenuUi->getComponent<UITopMenu>() : nullptr;
+}
+
 void emptyBoardSnapshot() {
     if (GameManager* gm = GameManager::Instance) gm->desBallObj.clear();
-    // TODO(snapshot): store the emptied list through GameInfo::setList once the snapshot lands.
+    GameInfo::Instance().setList({});
 }
 
 }  // namespace hexpop

@@ -9,6 +9,10 @@
 namespace hexpop {
 
 class SUIBase;
+class UITopMenu;
+
+// The level's top bar, or nullptr.
+UITopMenu* topBar();
 
 // Starts level LeveL (the next one after a win, the same one after a retry);
 // tells the player when it cannot be started.

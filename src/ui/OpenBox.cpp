@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "audio/PAudiosManager.h"
+#include "game/Exchange.h"
 #include "game/GameManager.h"
+#include "game/GoldAndDollarRandomUtil.h"
+#include "hud/UITopMenu.h"
 #include "platform/anim/ClipAnimator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -14,6 +17,7 @@
 #include "platform/tween/TweenAwait.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/DollarDouble.h"
@@ -55,12 +59,10 @@ std::string amountText(float amount) {
 }
 
 // Which other prize a box holds: 0 a die, 1 a gem, 2 a gift item, 3-6 three
-// bombs, lasers, lightning or rainbow balls.
+// bombs, lasers, lightning or rainbow balls (three bombs without the reward generator).
 int otherPrizeIndex() {
-    // TODO(economy): GoldAndDollarRandomUtil::theBoxIndex() once the reward generator lands; until the
-    // redeem ledger is there, no gift item is drawn.
-    static const std::vector<int> weights{20, 20, 0, 15, 15, 15, 15};
-    return weightedIndex(weights);
+    GoldAndDollarRandomUtil* rewards = GameManager::Instance->my_Dollar;
+    return rewards ? rewards->theBoxIndex() : 3;
 }
 
 // A die or gem id drawn uniformly from 0..count-1, never the one this installation cannot win.
@@ -310,31 +312,39 @@ void OpenBox::randowmOther(int slot) {
     GameManager& gm = *GameManager::Instance;
     const size_t s = static_cast<size_t>(slot);
     auto& p = screen::prefs();
+    Exchange* ledger = gm.exChange;
     switch (otherPrizeIndex()) {
         case 0: {
-            const int id = pieceId(18, gm.shaizi);
-            // TODO(economy): through exChange.sumShaizi and Exchange::shaiziNumber() once the ledger lands.
-            const std::string key = "sumShaizi" + std::to_string(id);
-            p.setInt(key, p.getInt(key, 0) + 1);
+            const int id = pieceId(Exchange::kDiceKinds, gm.shaizi);
+            if (ledger) ledger->addShaizi(id);
             selectCaseIndex[s] = 3;
             showCard(slot, kIconDie + id, "+1");
             QSDKManager::Track513Commit("box_stop", "5");
+            QSDKManager::Track513Commit("get_Valuables", std::to_string(ledger ? ledger->shaiziNumber() : 0));
             break;
         }
         case 1: {
-            const int id = pieceId(24, gm.baoshi);
-            const std::string key = "sumBaoshi" + std::to_string(id);
-            p.setInt(key, p.getInt(key, 0) + 1);
+            const int id = pieceId(Exchange::kGemKinds, gm.baoshi);
+            if (ledger) ledger->addBaoshi(id);
             selectCaseIndex[s] = 3;
             showCard(slot, kIconGem + id, "+1");
             QSDKManager::Track513Commit("box_stop", "5");
+            QSDKManager::Track513Commit("get_Valuables", std::to_string(ledger ? ledger->baoshiNumber() : 0));
             break;
         }
-        case 2:
+        case 2: {
+            const int id = ledger ? weightedIndex(ledger->weightExChange) : 0;
+            if (ledger && id < Exchange::kGifts) {
+                ledger->currentObjNumber[static_cast<size_t>(id)] += 1;
+                ledger->checkObjNumber();
+            }
             selectCaseIndex[s] = 3;
-            showCard(slot, kIconGift, "+1");
+            showCard(slot, kIconGift + id, "+1");
             QSDKManager::Track513Commit("box_stop", "2");
+            const int count = ledger && id < Exchange::kGifts ? static_cast<int>(ledger->currentObjNumber[static_cast<size_t>(id)]) : 0;
+            QSDKManager::Track513Commit("get_gift", std::to_string(count), std::to_string(id + 1));
             break;
+        }
         case 3:
             gm.boomNumber += 3;
             selectCaseIndex[s] = 4;
@@ -555,7 +565,7 @@ void OpenBox::OnExit() {
     }
     screen::fade(bg_, 0, 0.5f);
     screen::scale(panel_, {0, 0, 1}, 0.5f, engine::Ease::Linear);
-    // TODO(economy): the top bar's gold label shows goldNumber once the bar has it.
+    if (UITopMenu* top = topBar(); top && top->goldNumber) top->goldNumber->text = std::to_string(GameManager::Instance->goldNumber);
     saveLevelProgress();
     SUIBase::OnExit();
 }

@@ -1,9 +1,8 @@
 #include "ui/ScreenKit.h"
 
-#include <cstdio>
-
 #include "audio/PAudiosManager.h"
 #include "locale/Localization.h"
+#include "locale/Money.h"
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -87,11 +86,6 @@ void keySound() { PAudiosManager::play(&PAudiosManager::key); }
 
 std::string text(const std::string& key) { return Localization::GetValue(key); }
 
-std::string dollarsText(double dollars) {
-    // TODO(economy): the local currency's text (dollarText() in locale/Money.h) once it lands.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "$%.2f", dollars);
-    return buffer;
-}
+std::string dollarsText(double dollars) { return dollarText(dollars); }
 
 }  // namespace hexpop::screen

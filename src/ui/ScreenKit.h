@@ -50,8 +50,7 @@ void keySound();
 // The text of a key in the player's language.
 std::string text(const std::string& key);
 
-// Dollars as the player reads them. One place for every dollar text of the
-// level-end screens.
+// Dollars as the player reads them, in the player's currency.
 std::string dollarsText(double dollars);
 
 // A reward pays once: the first take() is true, every later one (a second

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/GoldAndDollarRandomUtil.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/InputField.h"
@@ -60,13 +61,8 @@ void Test::addDollar() {
 void Test::addAmazon() { GameManager::Instance->amazonNumber += static_cast<float>(typedAmount(amazonInput_)); }
 
 void Test::addPro() {
-    // TODO(economy): a box prize drawn by the reward generator once it lands; until then one of each prop.
     GameManager& gm = *GameManager::Instance;
-    ++gm.boomNumber;
-    ++gm.caiqiuNumber;
-    ++gm.lightningNmber;
-    ++gm.laserNumber;
-    ++gm.hammerNumber;
+    if (gm.my_Dollar) engine::Log::info("Test: box prize " + std::to_string(gm.my_Dollar->obtainBox()));
 }
 
 void Test::showMask() { screen::show(mask_, true); }

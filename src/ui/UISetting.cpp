@@ -2,6 +2,7 @@
 
 #include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
+#include "hud/UITopMenu.h"
 #include "platform/app/ExternalUrl.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -121,7 +122,7 @@ void UISetting::Restart() {
     GameManager& gm = *GameManager::Instance;
     gm.clickRest = true;
     gm.currentDollarNumber = 0;
-    // TODO(economy): the top bar's level-dollar label shows the emptied amount once the bar has it.
+    if (UITopMenu* top = topBar()) top->deletCurrentDollar();
     retryCleanUp();
     gm.currentGoldNumber = 0;
     gm.currentDollarNumber = 0;

@@ -47,6 +47,9 @@ TEST(LevelEndRun, TheBotPlaysTheFirstTenLevelsInARowFromAFreshInstall) {
     const json prefs = json::parse(readFile(dir.path() / "data" / "prefs.json"), nullptr, false);
     EXPECT_EQ(prefs.value(json::json_pointer("/int/hightScore"), 0), 11);
     EXPECT_GE(prefs.value(json::json_pointer("/int/clickAdNumber"), 0), 1) << "a box was opened on the way";
+    EXPECT_GE(prefs.value(json::json_pointer("/int/clickMultipleBtnNumber"), 0), 1) << "dollars were doubled on the way";
+    EXPECT_GT(state(run, "dollarNumber"), 0);
+    EXPECT_EQ(state(run, "currentDollarNumber"), 0) << "every level's dollars were paid in";
 }
 
 TEST(LevelEndRun, ALevelWonInOneRunIsTheNextRunsStart) {

@@ -18,7 +18,7 @@ std::string usageText() {
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
            "              [--lang en|pt|vi|th|id|ms] [--country TH|ID|VN|BR|MY|US] [--clock-shift DURATION]\n"
            "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
-           "  --bot-until LEVEL  with --bot: quit once the player has reached LEVEL\n"
+           "  --bot-until LEVEL  with --bot: quit once level LEVEL is in play\n"
            "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n";
 }
 
