@@ -73,22 +73,24 @@ int pieceId(int count, int excluded) {
 }
 }  // namespace
 
+// The box's own tables, when the template gives none: amounts shrink as the
+// balance nears its cap, as every reward table of the game does.
 OpenBox::OpenBox() {
     const std::vector<int> kinds{30, 40, 10, 20};
     for (auto& w : weightBox) w = kinds;
-    const float dollars[9] = {1.f, 0.8f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f, 0.01f, 0.01f};
+    const float shrink[9] = {1.f, 0.8f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f, 0.02f, 0.01f};
     for (int b = 0; b < 9; ++b) {
-        dollarNumber[b] = {dollars[b], dollars[b] * 2, dollars[b] * 3};
+        dollarNumber[b] = {0.1f * shrink[b], 0.2f * shrink[b], 0.5f * shrink[b]};
         weightDollar[b] = {60, 30, 10};
     }
     for (int b = 0; b < 7; ++b) {
-        const int base = b == 0 ? 500 : 100 / b;
-        goldNumber[b] = {base, base * 2, base * 5};
+        const int base = b == 0 ? 50 : 10 / b + 1;
+        goldNumber[b] = {base, base * 2, base * 4};
         weightGold[b] = {60, 30, 10};
     }
     for (int b = 0; b < 4; ++b) {
-        const int base = b == 0 ? 20 : 5;
-        amazon[b] = {base, base * 2, base * 3};
+        const int base = b == 0 ? 5 : 1;
+        amazon[b] = {base, base * 2, base * 4};
         weightAmazon[b] = {60, 30, 10};
     }
 }
