@@ -4,6 +4,7 @@
 
 #include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
+#include "game/GoldAndDollarRandomUtil.h"
 #include "game/MyPool.h"
 #include "hud/UITopMenu.h"
 #include "platform/core/Log.h"
@@ -31,18 +32,6 @@ void reportDollars(const GameManager& gm) {
     QSDKManager::Track513Commit("get_dollar", std::to_string(static_cast<int>(gm.dollarNumber)), std::to_string(gm.LeveL - 1));
 }
 }  // namespace
-
-int DollarDouble::bracketOf(double d) {
-    if (d >= 0 && d < 100) return 0;
-    if (d >= 100 && d < 200) return 1;
-    if (d >= 200 && d < 240) return 2;
-    if (d >= 240 && d < 260) return 3;
-    if (d >= 260 && d < 280) return 4;
-    if (d >= 280 && d < 295) return 5;
-    if (d >= 295 && d < 298) return 6;
-    if (d >= 298 && d < 299.98) return 7;
-    return 8;  // 299.98 and above, or negative
-}
 
 void DollarDouble::resolve() {
     bg_ = need({0}, "dimming background");
@@ -125,7 +114,7 @@ void DollarDouble::pulseButtons() {
 void DollarDouble::caseMultiple() {
     const std::vector<int>* tables[9] = {&dollar0, &dollar1, &dollar2, &dollar3, &dollar4,
                                          &dollar5, &dollar6, &dollar7, &dollar8};
-    curArray = *tables[bracketOf(GameManager::Instance->dollarNumber)];
+    curArray = *tables[GoldAndDollarRandomUtil::dollarBand(GameManager::Instance->dollarNumber)];
 }
 
 int DollarDouble::drawIndex() const {
@@ -214,7 +203,6 @@ engine::Routine DollarDouble::multipliedCount(float start, float target, float s
     co_await engine::wait(0.2);
     const float before = gm.dollarNumber;
     gm.dollarNumber += gm.currentDollarNumber;
-    saveLevelProgress();
     reportDollars(gm);
     screen::show(paidBadge_, true);
     screen::scale(panel_, 0, 0.5f, engine::Ease::InBack);
@@ -249,7 +237,6 @@ void DollarDouble::nextGame() {
     }
     const float before = gm.dollarNumber;
     gm.dollarNumber += gm.currentDollarNumber;
-    saveLevelProgress();
     reportDollars(gm);
     screen::scale(panel_, 0, 0.5f, engine::Ease::InBack);
     screen::show(icons_, true);
@@ -304,7 +291,6 @@ void DollarDouble::OnExit() {
     gm.currentDollarNumber = 0;
     startCurrentLevel();
     SUIBase::OnExit();
-    saveLevelProgress();
 }
 
 }  // namespace hexpop

@@ -58,9 +58,6 @@ public:
     void nextGame();
     void roundRawImage(float target);
 
-    // The weight table for a balance (also used by the treasure box).
-    static int bracketOf(double balance);
-
 protected:
     void resolve() override;
 

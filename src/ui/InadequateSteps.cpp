@@ -97,7 +97,6 @@ void InadequateSteps::clickAdd() {
     screen::keySound();
     addMoves();
     gm.gold -= kPrice;
-    saveLevelProgress();
     screen::fade(bg_, 0, 0.2f).onComplete([self = engine::Ref<InadequateSteps>(this)] {
         if (!self) return;
         GameManager::Instance->isShort = true;

@@ -66,7 +66,7 @@ void passLevelWithoutScreen() {
     gm->gold += gm->currentGold;
     gm->allXxNumber += 1;
     gm->LeveL += 1;
-    saveLevelProgress();
+    storeBoxProgress();
     emptyBoardSnapshot();
     if (gm->currentDollarNumber > 0) bankLevelDollars();
     else startCurrentLevel();
@@ -116,16 +116,8 @@ void goHome(EUITYPE closing) {
     ui->OpenUI(EUITYPE::MainUI);
 }
 
-void saveLevelProgress() {
-    const GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    auto& prefs = engine::PlayerPrefs::instance();
-    prefs.setInt("hightScore", gm->LeveL);
-    prefs.setInt("gold", gm->gold);
-    prefs.setInt("allXxNumber", gm->allXxNumber);
-    prefs.setInt("goldNumber", gm->goldNumber);
-    prefs.setFloat("dollarNumber", gm->dollarNumber);
-    prefs.save();
+void storeBoxProgress() {
+    if (const GameManager* gm = GameManager::Instance) engine::PlayerPrefs::instance().setInt("allXxNumber", gm->allXxNumber);
 }
 
 void bankLevelDollars() {
@@ -133,7 +125,6 @@ void bankLevelDollars() {
     if (!gm) return;
     gm->dollarNumber += gm->currentDollarNumber;
     gm->currentDollarNumber = 0;
-    saveLevelProgress();
     emptyBoardSnapshot();
     startCurrentLevel();
 }

@@ -43,9 +43,9 @@ void retryCleanUp();
 // the board are cleared, and the home screen opens.
 void goHome(EUITYPE closing);
 
-// The player's level, gold, box progress and balances are written to disk
-// at once: a level-end step survives a crash.
-void saveLevelProgress();
+// The wins counted toward the next box are stored (the level, the gold and
+// the balances are stored by the game's saver as they change).
+void storeBoxProgress();
 
 // The level's dollars go into the balance as they are (no doubling), the
 // board snapshot empties and the next level starts: what the dollar

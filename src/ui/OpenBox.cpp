@@ -20,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
-#include "ui/DollarDouble.h"
 #include "ui/LevelFlow.h"
 #include "ui/SUIManager.h"
 #include "ui/UIWin.h"
@@ -93,23 +92,6 @@ OpenBox::OpenBox() {
         amazon[b] = {base, base * 2, base * 4};
         weightAmazon[b] = {60, 30, 10};
     }
-}
-
-int OpenBox::goldBracketOf(int g) {
-    if (g < 2800000) return 0;
-    if (g < 2850000) return 1;
-    if (g < 2900000) return 2;
-    if (g < 2950000) return 3;
-    if (g < 2990000) return 4;
-    if (g < 2995000) return 5;
-    return 6;
-}
-
-int OpenBox::giftCardBracketOf(float p) {
-    if (p >= 0 && p < 900) return 0;
-    if (p >= 900 && p < 980) return 1;
-    if (p >= 980 && p < 995) return 2;
-    return 3;
 }
 
 void OpenBox::resolve() {
@@ -237,21 +219,21 @@ std::vector<int> OpenBox::checkAmazonAndGold(std::vector<int> weights) const {
 }
 
 float OpenBox::randowmDollar() const {
-    const int b = DollarDouble::bracketOf(GameManager::Instance->dollarNumber);
+    const int b = GoldAndDollarRandomUtil::dollarBand(GameManager::Instance->dollarNumber);
     const auto& amounts = dollarNumber[b];
     const int i = weightedIndex(weightDollar[b]);
     return amounts.empty() ? 0.f : amounts[std::min(static_cast<size_t>(i), amounts.size() - 1)];
 }
 
 int OpenBox::randowmGold() const {
-    const int b = goldBracketOf(GameManager::Instance->goldNumber);
+    const int b = GoldAndDollarRandomUtil::goldBand(GameManager::Instance->goldNumber);
     const auto& amounts = goldNumber[b];
     const int i = weightedIndex(weightGold[b]);
     return amounts.empty() ? 0 : amounts[std::min(static_cast<size_t>(i), amounts.size() - 1)];
 }
 
 int OpenBox::randowmAmazon() const {
-    const int b = giftCardBracketOf(GameManager::Instance->amazonNumber);
+    const int b = GoldAndDollarRandomUtil::amazonBand(GameManager::Instance->amazonNumber);
     const auto& amounts = amazon[b];
     const int i = weightedIndex(weightAmazon[b]);
     return amounts.empty() ? 0 : amounts[std::min(static_cast<size_t>(i), amounts.size() - 1)];
@@ -273,7 +255,7 @@ void OpenBox::selectPro(int slot) {
     GameManager& gm = *GameManager::Instance;
     const size_t s = static_cast<size_t>(slot);
     // The caps apply to the bracket's table for the rest of the screen.
-    std::vector<int>& kinds = weightBox[DollarDouble::bracketOf(gm.dollarNumber)];
+    std::vector<int>& kinds = weightBox[GoldAndDollarRandomUtil::dollarBand(gm.dollarNumber)];
     kinds = checkAmazonAndGold(kinds);
     int kind = weightedIndex(kinds);
     bool fixedGiftCard = false;
@@ -301,7 +283,6 @@ void OpenBox::selectPro(int slot) {
         case GiftCard: {
             const float points = fixedGiftCard ? 200.f : static_cast<float>(randowmAmazon());
             gm.amazonNumber += points;
-            screen::prefs().setFloat("amazonNumber", gm.amazonNumber);
             showCard(slot, kIconGiftCard, amountText(points));
             QSDKManager::Track513Commit("box_stop", "1");
             break;
@@ -313,9 +294,9 @@ void OpenBox::selectPro(int slot) {
 void OpenBox::randowmOther(int slot) {
     GameManager& gm = *GameManager::Instance;
     const size_t s = static_cast<size_t>(slot);
-    auto& p = screen::prefs();
     Exchange* ledger = gm.exChange;
-    switch (otherPrizeIndex()) {
+    const int index = otherPrizeIndex();
+    switch (index) {
         case 0: {
             const int id = pieceId(Exchange::kDiceKinds, gm.shaizi);
             if (ledger) ledger->addShaizi(id);
@@ -347,36 +328,20 @@ void OpenBox::randowmOther(int slot) {
             QSDKManager::Track513Commit("get_gift", std::to_string(count), std::to_string(id + 1));
             break;
         }
-        case 3:
-            gm.boomNumber += 3;
-            selectCaseIndex[s] = 4;
-            showCard(slot, kIconBomb, "+3");
+        default: {
+            // Three of a prop: its stock, the slot's kind (4-7) and its icon.
+            struct PropPrize { int GameManager::*stock; int icon; };
+            static const PropPrize kProps[4] = {{&GameManager::boomNumber, kIconBomb}, {&GameManager::laserNumber, kIconLaser},
+                                                {&GameManager::lightningNmber, kIconLightning},
+                                                {&GameManager::caiqiuNumber, kIconRainbow}};
+            const int prop = std::clamp(index - 3, 0, 3);
+            gm.*kProps[prop].stock += 3;
+            selectCaseIndex[s] = 4 + prop;
+            showCard(slot, kProps[prop].icon, "+3");
             QSDKManager::Track513Commit("box_stop", "3");
             break;
-        case 4:
-            gm.laserNumber += 3;
-            selectCaseIndex[s] = 5;
-            showCard(slot, kIconLaser, "+3");
-            QSDKManager::Track513Commit("box_stop", "3");
-            break;
-        case 5:
-            gm.lightningNmber += 3;
-            selectCaseIndex[s] = 6;
-            showCard(slot, kIconLightning, "+3");
-            QSDKManager::Track513Commit("box_stop", "3");
-            break;
-        default:
-            gm.caiqiuNumber += 3;
-            selectCaseIndex[s] = 7;
-            showCard(slot, kIconRainbow, "+3");
-            QSDKManager::Track513Commit("box_stop", "3");
-            break;
+        }
     }
-    p.setInt("boomNumber", gm.boomNumber);
-    p.setInt("laserNumber", gm.laserNumber);
-    p.setInt("lightningNmber", gm.lightningNmber);
-    p.setInt("caiqiuNumber", gm.caiqiuNumber);
-    p.save();
 }
 
 // The props bar's slot of a prop (0 bomb, 1 rainbow, 2 lightning, 3 laser), or nullptr.
@@ -452,7 +417,6 @@ engine::Routine OpenBox::flight() {
                     g.goldNumber += self->sumGold[s] / 5;
                     screen::setText(&self->goldDisplay_->child(0), std::to_string(g.goldNumber));
                 }
-                saveLevelProgress();
             });
             co_await engine::wait(0.1);
         }
@@ -568,7 +532,6 @@ void OpenBox::OnExit() {
     screen::fade(bg_, 0, 0.5f);
     screen::scale(panel_, {0, 0, 1}, 0.5f, engine::Ease::Linear);
     if (UITopMenu* top = topBar(); top && top->goldNumber) top->goldNumber->text = std::to_string(GameManager::Instance->goldNumber);
-    saveLevelProgress();
     SUIBase::OnExit();
 }
 

@@ -73,9 +73,6 @@ public:
     // The prize kind weights for the balance, with the caps applied.
     std::vector<int> checkAmazonAndGold(std::vector<int> weights) const;
 
-    static int goldBracketOf(int gold);
-    static int giftCardBracketOf(float points);
-
 protected:
     void resolve() override;
 

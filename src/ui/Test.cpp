@@ -50,12 +50,10 @@ void Test::OnEnter() {
 
 void Test::addGold() {
     GameManager::Instance->goldNumber += static_cast<int>(typedAmount(goldInput_));
-    saveLevelProgress();
 }
 
 void Test::addDollar() {
     GameManager::Instance->dollarNumber += static_cast<float>(typedAmount(dollarInput_));
-    saveLevelProgress();
 }
 
 void Test::addAmazon() { GameManager::Instance->amazonNumber += static_cast<float>(typedAmount(amazonInput_)); }

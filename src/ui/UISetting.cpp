@@ -26,9 +26,13 @@ void pressed(const char* code) {
 void showToggle(Object* toggle, bool on, const std::string& onLook, const std::string& offLook) {
     screen::setSprite(toggle, on ? onLook : offLook);
 }
-void storeToggle(const char* key, bool on) {
+// Flips one switch of the sound player: its look and its stored value
+// follow. Returns the new state.
+bool flipSwitch(bool& on, Object* toggle, const std::string& onLook, const std::string& offLook, const char* key) {
+    on = !on;
+    showToggle(toggle, on, onLook, offLook);
     screen::prefs().setInt(key, on ? 0 : 1);
-    screen::prefs().save();
+    return on;
 }
 }  // namespace
 
@@ -77,29 +81,22 @@ void UISetting::clickMute() {
     pressed("0");
     PAudiosManager* audio = PAudiosManager::Instance;
     if (!audio) return;
-    audio->isMute = !audio->isMute;
-    if (audio->audioManage) audio->audioManage->mute = !audio->isMute;
-    showToggle(musicToggle_, audio->isMute, mute1, mute2);
-    storeToggle("settingMute", audio->isMute);
+    const bool on = flipSwitch(audio->isMute, musicToggle_, mute1, mute2, "settingMute");
+    if (audio->audioManage) audio->audioManage->mute = !on;
 }
 
 void UISetting::clickAudios() {
     pressed("1");
     PAudiosManager* audio = PAudiosManager::Instance;
     if (!audio) return;
-    audio->sound = !audio->sound;
-    if (audio->soundManage) audio->soundManage->mute = !audio->sound;
-    showToggle(soundToggle_, audio->sound, audios1, audios2);
-    storeToggle("settingAudios", audio->sound);
+    const bool on = flipSwitch(audio->sound, soundToggle_, audios1, audios2, "settingAudios");
+    if (audio->soundManage) audio->soundManage->mute = !on;
 }
 
 void UISetting::clickVibration() {
     pressed("2");
-    PAudiosManager* audio = PAudiosManager::Instance;
-    if (!audio) return;
-    audio->vibration = !audio->vibration;
-    showToggle(vibrationToggle_, audio->vibration, Vibration1, Vibration2);
-    storeToggle("settingVibration", audio->vibration);
+    if (PAudiosManager* audio = PAudiosManager::Instance)
+        flipSwitch(audio->vibration, vibrationToggle_, Vibration1, Vibration2, "settingVibration");
 }
 
 void UISetting::clickContacts() {

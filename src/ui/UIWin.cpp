@@ -184,7 +184,6 @@ void UIWin::creditGold() {
     if (!goldPaid_.take()) return;
     GameManager& gm = *GameManager::Instance;
     gm.gold += gm.currentGold;
-    saveLevelProgress();
 }
 
 void UIWin::clickNextLeveL() {
@@ -209,7 +208,7 @@ void UIWin::clickWin() {
         GameManager& gm = *GameManager::Instance;
         screen::show(self->panel_, false);
         gm.LeveL += 1;
-        saveLevelProgress();
+        storeBoxProgress();
         PAudiosManager::play(&PAudiosManager::Level_New);
         emptyBoardSnapshot();
         self->ClosWin();
@@ -224,7 +223,7 @@ void UIWin::clickBx() {
     if (fill_->fillAmount() < 1 || !boxTaken_.take()) return;
     GameManager& gm = *GameManager::Instance;
     gm.allXxNumber -= checkOpenBox();
-    saveLevelProgress();
+    storeBoxProgress();
     engine::killTweens(*boxButton_);
     boxButton_->transform().setLocalScale({1, 1, 1});
     screen::show(boxHint_, false);
