@@ -8,13 +8,13 @@
 #
 # Each target starts from its committed seeds (fuzz/corpus/<target>) and keeps
 # what it finds in build/fuzz/corpus/<target>, so later runs go on from there
-# (--ci starts afresh, with a fixed seed). A crash, leak, timeout or sanitizer
-# report stops the run; the input that caused it is written to
-# build/fuzz/artifacts/ and named on the way out.
+# (--ci starts afresh each time in build/fuzz/ci-corpus/, with a fixed seed).
+# A crash, leak, timeout or sanitizer report stops the run; the input that
+# caused it is written to build/fuzz/artifacts/ and named on the way out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets_all=(level_document template scene prefs script localization remote_config)
+targets_all=(level_document template scene prefs script localization remote_config persistent_file)
 runs=""
 seconds=600
 ci=0
@@ -40,7 +40,7 @@ for t in "${targets[@]}"; do
   binary=build/fuzz/fuzz/fuzz_$t
   [[ -x "$binary" ]] || { echo "fuzz.sh: no target '$t' (known: ${targets_all[*]})" >&2; exit 2; }
   work=build/fuzz/corpus/$t
-  [[ $ci -eq 1 ]] && rm -rf "$work"
+  if [[ $ci -eq 1 ]]; then work=build/fuzz/ci-corpus/$t; rm -rf "$work"; fi
   mkdir -p "$work"
   dict=fuzz/json.dict
   [[ $t == script ]] && dict=fuzz/script.dict

@@ -7,6 +7,7 @@ void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInf
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
 void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
+void registerHudComponents();      // hud/: the props bar, the props shop, the first-game hand
 void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
 void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
 void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
@@ -16,6 +17,7 @@ inline void registerGameComponents() {
     registerShooterComponents();
     registerDisplayComponents();
     registerScreenComponents();
+    registerHudComponents();
     registerLocaleComponents();
     registerEconomyComponents();
     registerHomeComponents();

@@ -19,7 +19,8 @@ void registerLocaleComponents() {
         .field("wrap", &engine::Text::wrap)
         .field("bestFit", &engine::Text::bestFit)
         .field("bestFitMinSize", &engine::Text::bestFitMinSize)
-        .field("lineSpacing", &engine::Text::lineSpacing);
+        .field("lineSpacing", &engine::Text::lineSpacing)
+        .field("raycastTarget", &engine::Graphic::raycastTarget);
 }
 
 }  // namespace hexpop

@@ -101,7 +101,12 @@ public:
     // --- aiming ---
     // The bounce trace from `start` along `direction`: up to `times` casts of
     // a 0.2-radius sphere against balls and walls, at most `distance` long.
-    std::vector<engine::Vec3> GetRenderPoints(engine::Vec3 start, engine::Vec3 direction, float distance, int times);
+    std::vector<engine::Vec3> GetRenderPoints(engine::Vec3 start, engine::Vec3 direction, float distance, int times,
+                                              float radius = kTraceRadius);
+    // Shows the aim lines and particle along the bounce trace from the muzzle
+    // in `direction`, traced with a sphere of `radius` (the tutorial hand
+    // draws the aim with a thinner one).
+    void drawAimAlong(engine::Vec3 direction, float radius = kTraceRadius);
     // The centre of the free (empty or bubble) cell nearest to v; sets x, y.
     // With no free cell within 100 units: (0, 0, 0), and x, y stay.
     engine::Vec3 NearPoint(engine::Vec3 v);

@@ -241,6 +241,7 @@ void PBallController::hammerFrame() {
     if (!ball) return;
 
     gm.isHammer = false;
+    gm.isPro = false;  // until the strike has been resolved, no prop can be chosen or taken back
     engine::Log::info(ball->name);
     BallRecord& record = *recordOf(ball);
     record.ballData->ballType = kind::Empty;
@@ -275,7 +276,12 @@ engine::Routine PBallController::clearHammer(BallRef g) {
     ballChange();
     co_await engine::wait(0.5);
     propUsed();
-    if (gm.loadMap && gm.loadMap->allBallColor.empty()) startRoutine("shortBall", shortBall());
+    if (gm.loadMap && gm.loadMap->allBallColor.empty()) {
+        // The win run is under way: the props' hand-back must not let the player shoot.
+        gm.isShort = false;
+        gm.isPro = false;
+        startRoutine("shortBall", shortBall());
+    }
 }
 
 }  // namespace hexpop

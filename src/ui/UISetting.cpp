@@ -171,10 +171,17 @@ void PauseKey::update() {
         open->clickClo();
         return;
     }
-    // Only a level in play pauses: its bars take the input, no other screen is up.
-    SUIBase* current = ui->CurrentUI.get();
-    const bool inLevel = current && (current->UIType == EUITYPE::MyMenu || current->UIType == EUITYPE::UITopMenu ||
-                                     current->UIType == EUITYPE::UIScore);
+    // Only a level in play pauses: its top bar is up and no screen of its end
+    // (or the home screen, or the props shop) is.
+    const auto shown = [ui](EUITYPE type) {
+        SUIBase* s = ui->find(type);
+        return s && ui->UIHadInVisibleList(s);
+    };
+    bool inLevel = shown(EUITYPE::UITopMenu);
+    for (EUITYPE other : {EUITYPE::UIWin, EUITYPE::InadequateSteps, EUITYPE::GameFailure, EUITYPE::DollarDouble,
+                          EUITYPE::OpenBox, EUITYPE::UIFiveStar, EUITYPE::Mask, EUITYPE::MainUI, EUITYPE::Loding,
+                          EUITYPE::UIShoppingProType})
+        inLevel = inLevel && !shown(other);
     if (inLevel && !gm->openWin) ui->OpenUI(EUITYPE::UISetting);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The real scene in-process on levels of our own: level 1, 2 and 4 are one
-// row of red balls (a single shot wins them), level 3 has eight rows of five
-// colours and one move (it is lost). The bot shoots; the test taps the
+// The real scene in-process on levels of our own: level 1, 2 and 3 are one
+// row of red balls (a single shot wins them), level 4 has eight rows of five
+// colours and one move (it is lost; level 3 would wait for its prop's guide). The bot shoots; the test taps the
 // screens through the pointer, as a player would.
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ protected:
             for (int c = 0; c < (r % 2 == 0 ? 11 : 10); ++c) row.push_back({colours[(r + c) % 5], 0});
             hard.push_back(row);
         }
-        for (int level : {1, 2, 4}) dir.write("levels/Level" + std::to_string(level) + ".json", levelDocument(level, 10, easy));
-        dir.write("levels/Level3.json", levelDocument(3, 1, hard));
+        for (int level : {1, 2, 3}) dir.write("levels/Level" + std::to_string(level) + ".json", levelDocument(level, 10, easy));
+        dir.write("levels/Level4.json", levelDocument(4, 1, hard));
         const std::filesystem::path root = assetsWithLevels(dir, dir.path() / "levels");
         if (!prefabs.empty()) {
             const std::filesystem::path own = dir.path() / "prefabs";

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Doubling, ::testing::ValuesIn(kDoublingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEnd, TheFirstContinueIsFreeAndTheNextOutOfMovesFails) {
-    launch({3});
+    launch({4});
     ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::InadequateSteps) != nullptr; }, 30));
     EXPECT_FALSE(child(EUITYPE::InadequateSteps, {1, 2})->activeSelf()) << "no advert badge on the free continue";
     EXPECT_FALSE(adCalled("OnUIShow:AddMove"));
@@ -127,8 +127,8 @@ TEST_F(LevelEnd, TheFirstContinueIsFreeAndTheNextOutOfMovesFails) {
     EXPECT_EQ(shown(EUITYPE::InadequateSteps), nullptr);
     tapWhenReady(EUITYPE::GameFailure, kFailureRetry);
     EXPECT_TRUE(adCalled("OnAdClick:LoseAgain"));
-    ASSERT_TRUE(runUntil([&] { return started(*game, 3); }, 5, false));
-    EXPECT_EQ(gm().LeveL, 3);
+    ASSERT_TRUE(runUntil([&] { return started(*game, 4); }, 5, false));
+    EXPECT_EQ(gm().LeveL, 4);
     EXPECT_EQ(gm().moveNum, 1);
     EXPECT_EQ(gm().resurrectionNumber, 1);
 }
@@ -151,7 +151,7 @@ const ContinueAnswer kContinueAnswers[] = {
 
 TEST_P(ContinueOffer, IsAnsweredOnce) {
     const ContinueAnswer& c = GetParam();
-    launch({3, {{"gold", c.gold}, {"clickAddNumber", c.continuesBefore}}});
+    launch({4, {{"gold", c.gold}, {"clickAddNumber", c.continuesBefore}}});
     ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::InadequateSteps) != nullptr; }, 30));
     EXPECT_TRUE(child(EUITYPE::InadequateSteps, {1, 2})->activeSelf()) << "the advert badge shows";
     EXPECT_TRUE(adCalled("OnUIShow:AddMove"));

@@ -133,13 +133,6 @@ void writeSpark(const std::filesystem::path& dir) {
     svg.save(dir, "spark");
 }
 
-// The dark veil behind a popup: the board stays faintly visible at full alpha.
-void writeShade(const std::filesystem::path& dir) {
-    Svg svg(16, 16);
-    svg.add(rect(0, 0, 16, 16, 0, fill(hexColour("#0a0618"), 0.72)));
-    svg.save(dir, "shade");
-}
-
 }  // namespace
 
 void writeLevelEndArt(const std::filesystem::path& dir) {
@@ -149,7 +142,6 @@ void writeLevelEndArt(const std::filesystem::path& dir) {
     writeReelFrame(dir);
     writeCard(dir);
     writeSpark(dir);
-    writeShade(dir);
 }
 
 }  // namespace spritegen
