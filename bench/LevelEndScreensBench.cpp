@@ -4,12 +4,19 @@
 // (the next level, the payout saved), which is not the screen's cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "MainScene.h"
+#include "game/GameManager.h"
+#include "ui/DollarDouble.h"
 #include "platform/storage/Resources.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
 namespace {
+
+using bench::MainScene;
 
 // Opens the screen (timed) and closes it again (untimed, destroyed at the end of the frame).
 bool openAndClose(benchmark::State& state, MainScene& game, EUITYPE type) {
@@ -56,6 +63,45 @@ void BM_OpenScreenAgain(benchmark::State& state, EUITYPE type) {
         }
     state.SetLabel(toString(type));
 }
+
+// The screen's animations after it opens (stars, count-up, reel, box,
+// icons), frame by frame: the slowest frame's game code, which must stay
+// under 1 ms.
+void BM_LevelEndAnimationFrames(benchmark::State& state, EUITYPE type) {
+    MainScene game;
+    GameManager& gm = game.gm();
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gm.xxNumber = 3;
+        gm.currentGold = 35;
+        gm.currentDollarNumber = 0.5f;
+        SUIBase* screen = SUIManager::Instance->OpenUI(type);
+        if (!screen) {
+            state.SkipWithError("the screen did not open");
+            break;
+        }
+        if (auto* doubling = dynamic_cast<DollarDouble*>(screen)) doubling->startRaw();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 360; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            game.frame();
+            slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        if (SUIBase* still = SUIManager::Instance->find(type)) {
+            still->UIOutType = EUIOUTTYPE::Destroy;
+            SUIManager::Instance->CloseUI(still);
+        }
+        game.frame();
+        state.ResumeTiming();
+    }
+    state.counters["slowest_frame_us"] = slowest;
+    state.SetLabel(toString(type));
+}
+BENCHMARK_CAPTURE(BM_LevelEndAnimationFrames, UIWin, EUITYPE::UIWin)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_LevelEndAnimationFrames, DollarDouble, EUITYPE::DollarDouble)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_LevelEndAnimationFrames, OpenBox, EUITYPE::OpenBox)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 #define LEVEL_END_SCREEN(T)                                                                             \
     BENCHMARK_CAPTURE(BM_OpenScreenFirstTime, T, EUITYPE::T)->Unit(benchmark::kMicrosecond); \

@@ -11,7 +11,9 @@
 #include "platform/tween/TweenAwait.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/LevelFlow.h"
@@ -72,7 +74,7 @@ void UIWin::OnEnter() {
     QSDKManager::Track513Commit("finish_level", std::to_string(gm.LeveL));
     // The board's moves counter is already hidden by the win run.
     gm.openWin = true;
-    if (fireworks_) g1 = gm.PlayTx(GameManager::LIHUA, fireworks_->transform().position());
+    if (Object* burst = fireworksPoint()) g1 = burst;
     PAudiosManager::play(&PAudiosManager::win);
     gm.isShort = false;
 
@@ -119,6 +121,16 @@ void UIWin::checkBoxJd() {
         Object& copy = engine::instantiate(*mark, &fill_->object());
         copy.transform().setLocalPosition({step * static_cast<float>(marks + 1), at.y, at.z});
     }
+}
+
+// The pooled fireworks play on the board behind the panel, under its anchor.
+Object* UIWin::fireworksPoint() {
+    auto* anchor = fireworks_ ? fireworks_->getComponent<engine::RectTransform>() : nullptr;
+    engine::Camera* camera = engine::Camera::main(object().scene());
+    if (!anchor || !camera) return nullptr;
+    const engine::Vec2 screenPoint = anchor->localPointToScreenPoint({0, 0});
+    const Vec3 world = camera->screenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    return GameManager::Instance->PlayTx(GameManager::LIHUA, {world.x, world.y, 0});
 }
 
 void UIWin::changeGoldText() {

@@ -60,6 +60,7 @@ private:
     engine::Routine goldCountUp(int start, int target, int amount);
     void creditGold();
     void burstSparks();
+    engine::Object* fireworksPoint();
     engine::Object* star(int k) const;  // k = 0..2
 
     engine::Object* bg_ = nullptr;
