@@ -3,11 +3,13 @@
 #include "game/GameInfo.h"
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
+#include "hud/MyMenu.h"
 #include "hud/UITopMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shooter/PropShot.h"
 #include "ui/SUIManager.h"
@@ -92,9 +94,13 @@ void retryCleanUp() {
     hideMovesCounter(*gm);
     screen::keySound();
     gm->isShort = false;
+    // A chosen prop goes back unspent, and the bomb's power ring empties.
+    if (MyMenu* bar = gm->menuUi ? gm->menuUi->getComponent<MyMenu>() : nullptr) {
+        bar->cancelSelection();
+        if (bar->boomPw) bar->boomPw->setFillAmount(0);
+    }
     if (propSelected()) cancelProp();
     removeWaitingBalls(*gm);
-    // TODO(props-bar): the props bar's bomb gauge empties here once the bar has one.
 }
 
 void goHome(EUITYPE closing) {
