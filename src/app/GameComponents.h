@@ -9,6 +9,7 @@ void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, Che
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
 void registerHudComponents();      // hud/: the props bar, the props shop, the first-game hand
 void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
+void registerSdkComponents();      // sdk/: QClient, Loom
 void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
 void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
 
@@ -19,6 +20,7 @@ inline void registerGameComponents() {
     registerScreenComponents();
     registerHudComponents();
     registerLocaleComponents();
+    registerSdkComponents();
     registerEconomyComponents();
     registerHomeComponents();
 }

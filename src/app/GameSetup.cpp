@@ -14,7 +14,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
-#include "sdk/facade/QSDKManager.h"
+#include "sdk/facade/SdkSetup.h"
 #include "shooter/DevKeys.h"
 
 namespace hexpop {
@@ -55,8 +55,7 @@ bool setupGame(engine::App& app, std::string& error) {
     if (!o.assetsDir.empty()) engine::Paths::setAssetsDir(o.assetsDir);
     if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
     engine::PlayerPrefs::open(engine::Paths::dataDir());
-    // Without the native SDK, remote values come from this file when it exists.
-    QSDKManager::loadRemoteValues(engine::Paths::dataDir() + "/remote_config.json");
+    if (!configureSdk(o, engine::Paths::dataDir(), error)) return false;
 
     engine::registerEngineComponents();
     registerGameComponents();

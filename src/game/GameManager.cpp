@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/bridge/Qeb.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/Loding.h"
 #include "ui/SUIManager.h"
@@ -83,6 +84,7 @@ void GameManager::getBoxInfo() {
 }
 
 void GameManager::start() {
+    Qeb::SetNeedLog(true);
     engine::Object* map = object().scene().find("LoadMap");
     loadMap = map ? map->getComponent<ReadMapInfo>() : nullptr;
     if (loadMap && loadMap->shorts && loadMap->shorts->childCount() > 0)
@@ -92,8 +94,8 @@ void GameManager::start() {
     audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
-    openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
-    openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
+    openBox1 = QSDKManager::GetAB(remote::progress_bar_first);
+    openBox2 = QSDKManager::GetAB(remote::progress_bar_second);
     if (!SUIManager::Instance->find(EUITYPE::Loding)) {
         // Without its loading screen the game still goes on.
         engine::Log::error("the loading screen (UIPrefabs/Loding) did not open; going on without it");

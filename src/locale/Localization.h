@@ -6,9 +6,12 @@
 // Code names the keys it looks up as literals where it uses them, so that
 // the table test finds every one:
 //     Localization::GetValue("提现界面-提示1")
-//     label->setKey("主界面-开始")
+//     label->setKey("主界面-开始游戏")
 //     textWith("提现界面-提示1", "9000")   // the text with its "XX" replaced
 //     constexpr TextKeyRange kGoodsNames{"实物兑换界面-物品标签", 1, 12};  // "…1" … "…12"
+//
+// Thai writes no spaces between words: its long texts in the table mark the
+// word breaks with U+200B (zero width space), where a label may wrap.
 #include <functional>
 #include <string>
 #include <vector>

@@ -59,8 +59,9 @@ void DollarDouble::OnEnter() {
     screen::onClick(nextBtn_, [this] { clickNext(); });
     QSDKManager::Track513Commit("s_dollarup", std::to_string(gm.LeveL));
     clickMultipleBtnNumber = screen::prefs().getInt("clickMultipleBtnNumber", 0);
-    // TODO(sdk): set the buttons up again when the remote value "audit_mode" changes, once remote values can be listened to.
     checkFunOpen();
+    // The buttons are set up again when the remote values (the audit mode among them) arrive.
+    QSDKManager::AddAbListener(AbAction(this, [this](bool) { checkFunOpen(); }));
     pulseButtons();
     QSDKManager::Track513Commit("s_doubled", std::to_string(gm.LeveL));
     screen::setText(balanceLabel_, screen::dollarsText(gm.dollarNumber));
@@ -284,6 +285,11 @@ engine::Routine DollarDouble::balanceCount(float start, float target, float step
     SUIManager::Instance->CloseUI(EUITYPE::DollarDouble);
 }
 
+void DollarDouble::onDestroy() {
+    QSDKManager::RemoveAbListener(AbAction(this, nullptr));
+    SUIBase::onDestroy();
+}
+
 void DollarDouble::OnExit() {
     GameManager& gm = *GameManager::Instance;
     // Leaving before the payout ended still leaves the level's dollars in the balance.
@@ -291,6 +297,7 @@ void DollarDouble::OnExit() {
     gm.currentDollarNumber = 0;
     startCurrentLevel();
     SUIBase::OnExit();
+    QSDKManager::RemoveAbListener(AbAction(this, nullptr));
 }
 
 }  // namespace hexpop

@@ -46,6 +46,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
+    void onDestroy() override;
     void checkFunOpen();
     void caseMultiple();
     // A multiplier index drawn from curArray.

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
+#include "sdk/bridge/Qeb.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 
@@ -97,8 +98,9 @@ void Loding::clickTongyi() {
     if (gou) gou->setActive(!gou->activeSelf());
 }
 
-void Loding::clickPrivacy() { engine::Log::info("open privacy page"); }
-void Loding::clickTerms() { engine::Log::info("open terms page"); }
+// The native side knows the pages.
+void Loding::clickPrivacy() { Qeb::Jump2PrivacyCenter(""); }
+void Loding::clickTerms() { Qeb::Jump2TermsUse(""); }
 
 void Loding::clickYes() {
     if (acceptedMark_) acceptedMark_->setActive(true);
@@ -120,7 +122,7 @@ void Loding::enterGame(engine::Scene& scene) {
     if (p.hasKey("numberical")) {
         if (gm) gm->numerical = p.getInt("numberical", 0) == 1;
     } else {
-        int v = QSDKManager::GetAB("numerical_switch", 2);
+        int v = QSDKManager::GetAB(remote::numerical_switch);
         if (gm) gm->numerical = v == 1;
         p.setInt("numberical", v);
     }

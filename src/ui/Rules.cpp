@@ -13,9 +13,20 @@ void Rules::resolve() {
 }
 
 void Rules::OnEnter() {
-    // TODO(sdk): run checkFunOpen again when the remote value "eid" changes, once remote values can be listened to.
     checkFunOpen();
+    // The picture follows the reward-economy switch when the remote values arrive.
+    QSDKManager::AddAbListener(AbAction(this, [this](bool) { checkFunOpen(); }));
     SUIBase::OnEnter();
+}
+
+void Rules::onDestroy() {
+    QSDKManager::RemoveAbListener(AbAction(this, nullptr));
+    SUIBase::onDestroy();
+}
+
+void Rules::OnExit() {
+    QSDKManager::RemoveAbListener(AbAction(this, nullptr));
+    SUIBase::OnExit();
 }
 
 void Rules::checkFunOpen() { screen::setSprite(ImgObj_, QSDKManager::IsFunOpen() ? rule1 : rule2); }

@@ -14,6 +14,8 @@ public:
     std::string rule1 = "panel", rule2 = "panel_dark";
 
     void OnEnter() override;
+    void OnExit() override;
+    void onDestroy() override;
     void checkFunOpen();
 
 protected:

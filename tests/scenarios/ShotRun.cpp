@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <fstream>
 #include <thread>
 
@@ -135,6 +136,7 @@ ShotResult play(const ShotPlay& how) {
                           assets.string() + " --script " + scriptFile.string() + " --dump-state " +
                           (dir.path() / "dump.json").string() + " --log-file " + (dir.path() / "log.txt").string();
     if (how.dev) command += " --dev";
+    for (const std::string& arg : how.args) command += " " + arg;
     command += " > /dev/null 2>&1";
 
     ShotResult result;
@@ -146,6 +148,8 @@ ShotResult play(const ShotPlay& how) {
     }
     result.log = readFile(dir.path() / "log.txt");
     result.dump = json::parse(readFile(dir.path() / "dump.json"), nullptr, false);
+    std::stringstream calls(readFile(data / "sdk-calls.jsonl"));
+    for (std::string line; std::getline(calls, line);) result.sdkCalls.push_back(json::parse(line, nullptr, false));
     return result;
 }
 

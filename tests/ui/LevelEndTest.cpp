@@ -14,6 +14,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/analytics/QebAb.h"
+#include "sdk/bridge/LocalAbContent.h"
 #include "ui/DollarDouble.h"
 #include "ui/InadequateSteps.h"
 #include "ui/LevelEndFixture.h"
@@ -210,11 +212,11 @@ class RatingPrompt : public LevelEndFixture, public ::testing::WithParamInterfac
 
 TEST_P(RatingPrompt, OpensOverTheDoublingAfterItsLevels) {
     launch({GetParam().level, {}, {{"currentDollarNumber", 0.3f}}});
-    QSDKManager::setRemoteValue("fun_rate_switch", 1);
+    LocalAbContent::Instance().setValue(QebAb::kRateGroup, QebAb::kRateKey, 1);
     winLevel();
     tapWhenReady(EUITYPE::UIWin, kWinNext);
     ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::DollarDouble) != nullptr; }, 3, false));
-    EXPECT_EQ(shown(EUITYPE::UIFiveStar) != nullptr, GetParam().prompt);
+    ASSERT_EQ(shown(EUITYPE::UIFiveStar) != nullptr, GetParam().prompt);
     if (!GetParam().prompt) return;
     // The doubling's banner gives way while the prompt is up.
     EXPECT_FALSE(child(EUITYPE::DollarDouble, {1, 0, 0})->activeSelf());

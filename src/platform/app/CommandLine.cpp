@@ -16,9 +16,12 @@ std::string usageText() {
            "              [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]\n"
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
+           "              [--sdk-sim [play|reward|close|fail]] [--sdk-log]\n"
            "              [--lang en|pt|vi|th|id|ms] [--country TH|ID|VN|BR|MY|US] [--clock-shift DURATION]\n"
            "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
            "  --bot-until LEVEL  with --bot: quit once level LEVEL is in play\n"
+           "  --sdk-sim  adverts are simulated: shown over the game, answered later from another thread\n"
+           "  --sdk-log  every SDK call and event to sdk-calls.jsonl in the data folder\n"
            "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n";
 }
 
@@ -39,6 +42,7 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--dev") o.dev = true;
         else if (a == "--bot") o.bot = true;
         else if (a == "--gallery") o.gallery = true;
+        else if (a == "--sdk-log") o.sdkLog = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -76,6 +80,9 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--check-levels") {
             o.checkLevels = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevelsDir = args[++i];
+        } else if (a == "--sdk-sim") {
+            o.sdkSim = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.sdkSimOutcome = args[++i];
         } else {
             error = "unknown argument '" + a + "'";
             return false;

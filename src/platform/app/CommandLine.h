@@ -3,6 +3,7 @@
 // hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
 //        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
+//        [--sdk-sim [OUTCOME]] [--sdk-log]
 //        [--lang CODE] [--country CODE] [--clock-shift DURATION]
 #include <cstdint>
 #include <string>
@@ -29,6 +30,9 @@ struct AppOptions {
     bool gallery = false;  // show every sprite instead of the game
     bool checkLevels = false;
     std::string checkLevelsDir;  // empty: the packaged levels
+    bool sdkSim = false;         // the desktop ad simulator answers the SDK calls
+    std::string sdkSimOutcome;   // empty: its default
+    bool sdkLog = false;         // every SDK call to sdk-calls.jsonl in the data folder
     bool help = false;
     // For this run only, never stored: the display language, the country of
     // the money texts, and how far the game's wall clock is moved (checked by

@@ -31,7 +31,6 @@ namespace {
 
 engine::PlayerPrefs& homePrefs() { return engine::PlayerPrefs::instance(); }
 
-void buttonSound() { PAudiosManager::play(&PAudiosManager::key); }
 
 void track(const char* name, std::optional<std::string> value = std::nullopt) {
     QSDKManager::Track513Commit(name, std::move(value));
@@ -124,7 +123,7 @@ void MainUI::OnEnter() {
     Init();
     if (curLevel && GameManager::Instance) curLevel->text = std::to_string(GameManager::Instance->LeveL);
     checkWz();
-    // TODO(sdk): rerun checkWz when the "eid" group's remote values arrive
+    // TODO(sdk-ab-listener): rerun checkWz when the "eid" group's remote values arrive
     // (QebAb.AddAbListener), and forget that listener in OnExit.
     checkTg();
     ImageInfo();
@@ -132,8 +131,8 @@ void MainUI::OnEnter() {
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    // TODO(share): register OnShareCallback with the share service and add
-    // its EnterShare(1) to btn_Share here; forget both in OnExit.
+    // TODO(share): register OnShareCallback with the share service here and
+    // forget it in OnExit.
     if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
     breathingBtnShare();
 }
@@ -537,7 +536,12 @@ void MainUI::clickBtnShare() {
     if (!btn_Share) return;
     engine::killTweens(*btn_Share);
     btn_Share->object().transform().setLocalScale({1, 1, 1});
-    // TODO(share): QebShare.EnterShare(1) once the share service is in.
+    enterShare(1);
+}
+
+void MainUI::enterShare(int step) {
+    // TODO(share): QebShare.EnterShare(step) once the share service is in.
+    engine::Log::info("share: step " + std::to_string(step));
 }
 
 void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int animType, bool fissionSwitchOpen, bool,
@@ -560,8 +564,7 @@ void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int an
             break;
         case ShareType::RewardAnim:
             startRoutine("share dollars", shareFlyDollarAll());
-            // TODO(share): QebShare.EnterShare(2) when rewardType is 3.
-            if (rewardType == 3) engine::Log::info("share: reward of type 3");
+            if (rewardType == 3) enterShare(2);
             break;
     }
 }

@@ -18,6 +18,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "sdk/share/ShareTypes.h"
 #include "ui/SUIBase.h"
 
 namespace engine {
@@ -28,9 +29,6 @@ class Text;
 }  // namespace engine
 
 namespace hexpop {
-
-// What the share service reports. TODO(share): the share service's own type replaces this.
-enum class ShareType { StateChage = 0, IconAnim = 1, RewardAnim = 2 };
 
 class MainUI : public SUIBase {
 public:
@@ -142,6 +140,8 @@ private:
     engine::Routine boughtPropFlight(int prop, int shopChild);
     engine::Routine shareFlyDollarAll();
     void flyProp(engine::Object& flying, int prop, engine::Vec3 from, float seconds);
+    // Hands the player to the share service's step (1: the share page, 2: after a reward).
+    void enterShare(int step);
 
     bool economyButtonsBound_ = false;
 };
