@@ -4,6 +4,7 @@
 #include "app/Bot.h"
 #include "app/GameComponents.h"
 #include "app/GameStateDump.h"
+#include "app/ReplaySetup.h"
 #include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "locale/Currency.h"
@@ -16,6 +17,7 @@
 #include "platform/storage/Template.h"
 #include "sdk/facade/SdkSetup.h"
 #include "shooter/DevKeys.h"
+#include "ui/SoundKey.h"
 
 namespace hexpop {
 
@@ -56,6 +58,7 @@ bool setupGame(engine::App& app, std::string& error) {
     if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
     engine::PlayerPrefs::open(engine::Paths::dataDir());
     if (!configureSdk(o, engine::Paths::dataDir(), error)) return false;
+    if (!prepareReplayRun(app, error)) return false;
 
     engine::registerEngineComponents();
     registerGameComponents();
@@ -67,7 +70,9 @@ bool setupGame(engine::App& app, std::string& error) {
         error = "cannot load the scene " + scenePath;
         return false;
     }
+    if (!finishReplaySetup(app, error)) return false;
     addGameStateDump(app.dump());
+    installSoundKey(app.scene());
     if (o.dev) installDevKeys(app.scene());
     if (o.bot) installBot(app);
     return true;

@@ -137,12 +137,15 @@ void PBallController::setLineWidths(bool shown) {
     if (_lineRender2) _lineRender2->setWidth(shown ? 0.1f : 0, shown ? 0.05f : 0);
 }
 
-// The aim is taken on the screen: from the shooter's screen point to the pointer.
+// The aim is taken on the screen: from the shooter's screen point to the aim point.
 Vec3 PBallController::screenAimDirection() {
-    const Vec2 pointer = object().scene().input().pointerPosition;
+    const Vec2 shooter = shooterOnScreen();
+    return Vec3(aimPoint_.x - shooter.x, aimPoint_.y - shooter.y, 0).normalized();
+}
+
+Vec2 PBallController::shooterOnScreen() {
     engine::Camera* camera = mainCamera();
-    const Vec3 shooter = camera ? camera->worldToScreenPoint(transform().position()) : transform().position();
-    return Vec3(pointer.x - shooter.x, pointer.y - shooter.y, 0).normalized();
+    return camera ? camera->worldToScreenPoint(transform().position()).xy() : transform().position().xy();
 }
 
 void PBallController::applyTrace() {

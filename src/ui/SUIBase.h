@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "locale/Localization.h"
 #include "platform/core/ChildPath.h"
 #include "platform/core/Component.h"
 #include "ui/UITypes.h"
@@ -31,8 +32,6 @@ public:
     void Init(const std::any&) {}
 
     void awake() override;
-    // Screens that override this call it too.
-    void onDestroy() override;
 
     // Finds the screen's widgets, once, before its first OnEnter (the screen
     // manager calls it). False when the template breaks the screen's layout
@@ -57,7 +56,7 @@ protected:
 
 private:
     void applyLanguageFonts();
-    int languageListener_ = 0;
+    LanguageListener languageListener_;
     bool prepared_ = false;
     bool contractBroken_ = false;
 };

@@ -17,29 +17,29 @@ namespace {
 
 using nlohmann::json;
 
-struct GameRun {
+struct BotRun {
     int exitCode = -1;
     json dump;
 };
 
-GameRun runGame(const TempDir& dir, const std::string& args) {
+BotRun runBot(const TempDir& dir, const std::string& args) {
     const std::string dump = (dir.path() / "dump.json").string();
     const std::string command = std::string(HEXPOP_BINARY) + " --headless --seed 3 --data-dir " + (dir.path() / "data").string() +
                                 " --dump-state " + dump + " " + args + " > /dev/null 2>&1";
-    GameRun run;
+    BotRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.dump = json::parse(readFile(dump), nullptr, false);
     return run;
 }
 
-int state(const GameRun& run, const char* field) { return run.dump.value(json::json_pointer(std::string("/GameManager/") + field), -1); }
+int state(const BotRun& run, const char* field) { return run.dump.value(json::json_pointer(std::string("/GameManager/") + field), -1); }
 
 TEST(LevelEndRun, TheBotPlaysTheFirstTenLevelsInARowFromAFreshInstall) {
     TempDir dir;
     // With the reward economy on, so that boxes and their prizes come along.
     dir.write("data/remote_config.json", R"({"lucky_gold_switch": 1})");
-    const GameRun run = runGame(dir, "--bot-until 11 --frames 30000");
+    const BotRun run = runBot(dir, "--bot-until 11 --frames 30000");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(state(run, "LeveL"), 11);
     EXPECT_LT(run.dump.value("frame", 30000), 30000) << "the bot quit when it reached level 11";
@@ -54,14 +54,14 @@ TEST(LevelEndRun, TheBotPlaysTheFirstTenLevelsInARowFromAFreshInstall) {
 
 TEST(LevelEndRun, ALevelWonInOneRunIsTheNextRunsStart) {
     TempDir dir;
-    const GameRun first = runGame(dir, "--bot-until 2 --frames 20000");
+    const BotRun first = runBot(dir, "--bot-until 2 --frames 20000");
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(state(first, "LeveL"), 2);
     const int gold = state(first, "gold");
     EXPECT_GT(gold, 0);
 
     // The bot starts the level from the home screen; the run stops before it can be won.
-    const GameRun second = runGame(dir, "--bot --frames 500");
+    const BotRun second = runBot(dir, "--bot --frames 500");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(state(second, "LeveL"), 2);
     EXPECT_EQ(state(second, "gold"), gold);

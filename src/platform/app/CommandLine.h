@@ -4,7 +4,7 @@
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
 //        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
 //        [--sdk-sim [OUTCOME]] [--sdk-log]
-//        [--lang CODE] [--country CODE] [--clock-shift DURATION]
+//        [--lang CODE] [--country CODE] [--clock-shift DURATION] [--record FILE]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ struct AppOptions {
     std::string scriptFile;
     std::string dumpStateFile;
     std::string screenshotFile;
+    std::string recordFile;  // a replay of this run is written here
     std::string logFile;
     std::string logLevel;
     bool dev = false;      // developer keys

@@ -11,6 +11,7 @@
 #include "game/ReadMapInfo.h"
 #include "locale/Localization.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -275,6 +276,39 @@ TEST(HomeScreen, TheLanguageButtonStepsThroughTheSixAndEveryLabelFollowsAtOnce) 
     scene.press(home, "tabs/btnSetting");
     for (int k = 0; k < 3; ++k) scene.press(home, "setting/language");
     EXPECT_EQ(home.languageName->text, "English") << "after the sixth comes the first";
+}
+
+}  // namespace
+}  // namespace hexpop::testing
+
+namespace hexpop::testing {
+namespace {
+
+// MyMenu's onDestroy does not call the screen base's: the base's language
+// listener must go with the screen all the same (the sanitizer build sees a
+// listener left behind).
+TEST(ScreenLanguage, AScreenThatIsGoneIsNotToldOfALanguageChange) {
+    HomeScene scene;
+    ASSERT_TRUE(scene.game().startFromHome());
+    SUIBase* menu = scene.find(EUITYPE::MyMenu);
+    ASSERT_TRUE(menu);
+    scene.game().scene().destroy(menu->object());
+    scene.game().frame();
+    Localization::SetLanguage(LanguageId::Thai);
+    scene.game().frame();
+    EXPECT_EQ(Localization::current(), LanguageId::Thai);
+}
+
+TEST(ScreenLanguage, AListenerListensWhileItLives) {
+    int told = 0;
+    {
+        LanguageListener first([&] { ++told; });
+        LanguageListener moved = std::move(first);
+        EXPECT_FALSE(first.active());
+        LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
+    }
+    LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace
