@@ -4,12 +4,32 @@
 
 #include "game/GameManager.h"
 #include "locale/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 
 namespace hexpop {
 
 void SUIBase::awake() {}
+
+bool SUIBase::prepare() {
+    if (!prepared_) {
+        prepared_ = true;
+        resolve();
+    }
+    return !contractBroken_;
+}
+
+void SUIBase::markContractBroken(std::string_view what) {
+    engine::Log::error(object().name + ": no " + std::string(what));
+    contractBroken_ = true;
+}
+
+engine::Object* SUIBase::need(std::initializer_list<int> path, std::string_view what) {
+    engine::Object* found = engine::childAt(object(), path, what);
+    if (!found) contractBroken_ = true;
+    return found;
+}
 
 void SUIBase::OnEnter() {
     object().setActive(true);

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/app/ExternalUrl.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/backend/sdl/RendererChoice.h"
 #include "platform/core/Log.h"
@@ -52,6 +53,8 @@ bool SdlBackend::open(const BackendOptions& options) {
     // One pointer: touches do not also arrive as mouse clicks, nor clicks as touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Outward links go to the desktop's handler (a mail program for mailto:).
+    if (!offscreen_) setExternalUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -161,6 +164,7 @@ bool SdlBackend::adoptRenderer() {
 }
 
 void SdlBackend::close() {
+    setExternalUrlOpener(nullptr);
     if (rendererThread_.joinable()) rendererThread_.join();
     if (madeRenderer_) SDL_DestroyRenderer(std::exchange(madeRenderer_, nullptr));
     rendererFailed_ = false;
