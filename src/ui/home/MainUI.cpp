@@ -17,7 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
+#include "sdk/share/QebShare.h"
 #include "ui/SUIManager.h"
 #include "ui/ScreenButtons.h"
 #include "ui/SoundSwitches.h"
@@ -123,22 +125,32 @@ void MainUI::OnEnter() {
     Init();
     if (curLevel && GameManager::Instance) curLevel->text = std::to_string(GameManager::Instance->LeveL);
     checkWz();
-    // TODO(sdk-ab-listener): rerun checkWz when the "eid" group's remote values arrive
-    // (QebAb.AddAbListener), and forget that listener in OnExit.
+    // The economy switch may arrive later: the check runs again then. A notice
+    // for a screen already gone does nothing.
+    QebAb::AddAbListener(QebAb::kFunGroup, AbAction(this, [self = engine::Ref<MainUI>(this)](bool) {
+                             if (self) self->checkWz();
+                         }));
     checkTg();
     ImageInfo();
     checkRandowmPro();
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    // TODO(share): register OnShareCallback with the share service and ask it
-    // to check the share state (CheckShare) here; forget the callback in OnExit.
+    QebShare::AddListener(ShareAction(this, [self = engine::Ref<MainUI>(this)](ShareType type, int rewardType,
+                                                                               double rewardVal, int animType,
+                                                                               bool fission, bool cross, double balance) {
+        if (self) self->OnShareCallback(type, rewardType, rewardVal, animType, fission, cross, balance);
+    }));
     if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
+    QebShare::CheckShare();
     breathingBtnShare();
 }
 
 void MainUI::OnExit() {
     stopRoutine("light sweep");
+    // Listeners are the same one when they have the same owner: this screen.
+    QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
+    QebShare::RemoveListener(ShareAction(this, nullptr));
     if (btn_Share) btn_Share->onClick.removeAllListeners();
     SUIBase::OnExit();
 }
@@ -539,10 +551,7 @@ void MainUI::clickBtnShare() {
     enterShare(1);
 }
 
-void MainUI::enterShare(int step) {
-    // TODO(share): QebShare.EnterShare(step) once the share service is in.
-    engine::Log::info("share: step " + std::to_string(step));
-}
+void MainUI::enterShare(int step) { QebShare::EnterShare(step); }
 
 void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int animType, bool fissionSwitchOpen, bool,
                              double withdrawBalance) {
