@@ -5,6 +5,7 @@
 #include "sdk/ad/QAdFilterCount.h"
 #include "sdk/ad/QAdFilterFirstNoShow.h"
 #include "sdk/ad/QAdFilterTime.h"
+#include "sdk/bridge/QMgr.h"
 #include "sdk/facade/QAdsData.h"
 
 namespace hexpop {
@@ -19,6 +20,9 @@ struct State {
     bool built = false;
 };
 State& state() {
+    // The manager is made first, so that it outlives the positions, which
+    // leave its listener tables when they go at exit.
+    QMgr::Instance();
     static State s;
     return s;
 }
