@@ -5,7 +5,6 @@
 #include "sdk/ad/QAdFilterCount.h"
 #include "sdk/ad/QAdFilterFirstNoShow.h"
 #include "sdk/ad/QAdFilterTime.h"
-#include "sdk/bridge/QMgr.h"
 #include "sdk/facade/QAdsData.h"
 
 namespace hexpop {
@@ -20,9 +19,6 @@ struct State {
     bool built = false;
 };
 State& state() {
-    // The manager is made first, so that it outlives the positions, which
-    // leave its listener tables when they go at exit.
-    QMgr::Instance();
     static State s;
     return s;
 }

@@ -125,22 +125,14 @@ void MainUI::OnEnter() {
     Init();
     if (curLevel && GameManager::Instance) curLevel->text = std::to_string(GameManager::Instance->LeveL);
     checkWz();
-    // The economy switch may arrive later: the check runs again then. A notice
-    // for a screen already gone does nothing.
-    QebAb::AddAbListener(QebAb::kFunGroup, AbAction(this, [self = engine::Ref<MainUI>(this)](bool) {
-                             if (self) self->checkWz();
-                         }));
+    QebAb::AddAbListener(QebAb::kFunGroup, funValues());
     checkTg();
     ImageInfo();
     checkRandowmPro();
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    QebShare::AddListener(ShareAction(this, [self = engine::Ref<MainUI>(this)](ShareType type, int rewardType,
-                                                                               double rewardVal, int animType,
-                                                                               bool fission, bool cross, double balance) {
-        if (self) self->OnShareCallback(type, rewardType, rewardVal, animType, fission, cross, balance);
-    }));
+    QebShare::AddListener(shareNotices());
     if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
     QebShare::CheckShare();
     breathingBtnShare();
@@ -148,11 +140,27 @@ void MainUI::OnEnter() {
 
 void MainUI::OnExit() {
     stopRoutine("light sweep");
-    // Listeners are the same one when they have the same owner: this screen.
-    QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
-    QebShare::RemoveListener(ShareAction(this, nullptr));
     if (btn_Share) btn_Share->onClick.removeAllListeners();
+    QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
+    QebShare::RemoveListener(shareNotices());
     SUIBase::OnExit();
+}
+
+void MainUI::onDestroy() {
+    // A screen destroyed while shown leaves no listener behind.
+    QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
+    QebShare::RemoveListener(shareNotices());
+}
+
+AbAction MainUI::funValues() {
+    return AbAction(this, [this](bool) { checkWz(); });
+}
+
+ShareAction MainUI::shareNotices() {
+    return ShareAction(this, [this](ShareType type, int rewardType, double rewardVal, int animType, bool open,
+                                    bool cross, double balance) {
+        OnShareCallback(type, rewardType, rewardVal, animType, open, cross, balance);
+    });
 }
 
 void MainUI::Init() {

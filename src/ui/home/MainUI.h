@@ -18,6 +18,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "sdk/bridge/BridgeTypes.h"
 #include "sdk/share/ShareTypes.h"
 #include "ui/SUIBase.h"
 
@@ -81,6 +82,7 @@ public:
     void awake() override;
     void OnEnter() override;
     void OnExit() override;
+    void onDestroy() override;
 
     // Balances, level-free parts and the free-props button's art.
     void Init();
@@ -123,6 +125,9 @@ public:
                          bool crossSwitchOpen, double withdrawBalance);
 
 private:
+    // The screen's listeners of the "eid" values and of the share service, known by the screen.
+    AbAction funValues();
+    ShareAction shareNotices();
     void bindButtons();
     void tabArt(int selected);
     void showTab(int selected);
