@@ -145,7 +145,7 @@ private:
     engine::Routine boughtPropFlight(int prop, int shopChild);
     engine::Routine shareFlyDollarAll();
     void flyProp(engine::Object& flying, int prop, engine::Vec3 from, float seconds);
-    // Hands the player to the share service's step (1: the share page, 2: after a reward).
+    // Hands the player to the share service (1: from the share button, 2: after its reward).
     void enterShare(int step);
 };
 
