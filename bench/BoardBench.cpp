@@ -116,5 +116,7 @@ void BM_OpenCloseScreen(benchmark::State& state, EUITYPE type) {
 BENCHMARK_CAPTURE(BM_OpenCloseScreen, MyMenu, EUITYPE::MyMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenCloseScreen, UITopMenu, EUITYPE::UITopMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenCloseScreen, UIScore, EUITYPE::UIScore)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenCloseScreen, UIShoppingProType, EUITYPE::UIShoppingProType)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenCloseScreen, FirstGameFinger, EUITYPE::FirstGameFinger)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

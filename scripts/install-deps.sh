@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libtweeny-dev fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri  # the window tests, on a virtual display
+  openjdk-17-jdk-headless     # the Android proxy's test runs it against a real Java VM
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer and its sanitizers)
 )
 

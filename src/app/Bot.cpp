@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "app/BotAim.h"
 #include "app/BotBoard.h"
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
+#include "hud/MyMenu.h"
 #include "platform/app/App.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -77,6 +79,7 @@ void Bot::beforeFrame(engine::Scene& scene) {
     switch (phase_) {
         case Phase::WaitForTurn:
             if (startFromHome(scene)) break;
+            if (followGuide(scene)) break;
             if (readyToShoot(scene) && pickShot(scene)) {
                 scene.input().press(pointer_);
                 releaseAt_ = scene.time().time + settings_.aimSeconds;
@@ -86,6 +89,11 @@ void Bot::beforeFrame(engine::Scene& scene) {
         case Phase::Aim: aim(scene); break;
         case Phase::Release: release(scene); break;
         case Phase::WaitForFlight: waitForFlight(scene); break;
+        case Phase::GuideRelease:
+            scene.input().release(pointer_);
+            settledFrames_ = 0;
+            phase_ = Phase::WaitForTurn;
+            break;
     }
 }
 
@@ -95,6 +103,20 @@ bool Bot::readyToShoot(engine::Scene& scene) {
                        PBallController::Instance && !scene.input().pointerHeld;
     settledFrames_ = ready ? settledFrames_ + 1 : 0;
     return settledFrames_ > kSettleFrames;
+}
+
+bool Bot::followGuide(engine::Scene& scene) {
+    const MyMenu* bar = MyMenu::find();
+    const std::optional<Vec2> point = bar ? bar->guideTapPoint() : std::nullopt;
+    // The guide's panels grow in: the bot waits until they stand still.
+    guideFrames_ = point && point == guidePoint_ ? guideFrames_ + 1 : 0;
+    guidePoint_ = point.value_or(Vec2{});
+    if (!point || guideFrames_ <= kSettleFrames || scene.input().pointerHeld) return point.has_value();
+    pointer_ = *point;
+    scene.input().press(pointer_);
+    guideFrames_ = 0;
+    phase_ = Phase::GuideRelease;
+    return true;
 }
 
 bool Bot::pickShot(engine::Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
-// A player made of code. Each time the game lets the player shoot and the
+// A player made of code. It taps where a props guide points, and each time
+// the game lets the player shoot and the
 // launcher has settled, it sweeps pointer points across the aim band, asks
 // the shooter where each would land, values each landing cell on a copy of
 // the board (what bursts and what then drops), and plays the best shot
@@ -37,12 +38,14 @@ public:
     int shotsFired() const { return shotsFired_; }
 
 private:
-    enum class Phase { WaitForTurn, Aim, Release, WaitForFlight };
+    enum class Phase { WaitForTurn, Aim, Release, WaitForFlight, GuideRelease };
 
     // At home the bot starts the level with the start button, as a player
     // would: press on one frame, release on the next. False when not at home.
     bool startFromHome(engine::Scene& scene);
     bool readyToShoot(engine::Scene& scene);
+    // A props guide waits for a tap: press where it points (released next frame).
+    bool followGuide(engine::Scene& scene);
     bool pickShot(engine::Scene& scene);
     void aim(engine::Scene& scene);
     void release(engine::Scene& scene);
@@ -55,6 +58,8 @@ private:
     double releaseAt_ = 0;
     int shotsFired_ = 0;
     bool startPressed_ = false;
+    engine::Vec2 guidePoint_{};  // where the guide pointed last frame
+    int guideFrames_ = 0;        // frames it has pointed there
     // Pointer points that did not aim this turn (over a control, say); the
     // next choice skips them.
     std::vector<engine::Vec2> refused_;

@@ -7,7 +7,9 @@ void registerBoardComponents();    // game/: GameManager, ReadMapInfo, MyBallInf
 void registerShooterComponents();  // shooter/: PBallController, PBtnShort, ArrowRotation
 void registerDisplayComponents();  // audio/: PAudiosManager, PAudioManager, CheckCameras, ColorAdjust
 void registerScreenComponents();   // ui/: SUIManager, SUIRoot, the screens
+void registerHudComponents();      // hud/: the props bar, the props shop, the first-game hand
 void registerLocaleComponents();   // locale/: LocalizationText, the currency pictures
+void registerSdkComponents();      // sdk/: QClient, Loom
 void registerEconomyComponents();  // game/: GoldAndDollarRandomUtil, Exchange
 void registerHomeComponents();     // ui/home/: MainUI, CatOut, RedeemGifts, PActivity
 
@@ -16,7 +18,9 @@ inline void registerGameComponents() {
     registerShooterComponents();
     registerDisplayComponents();
     registerScreenComponents();
+    registerHudComponents();
     registerLocaleComponents();
+    registerSdkComponents();
     registerEconomyComponents();
     registerHomeComponents();
 }

@@ -4,6 +4,7 @@
 #include "app/Bot.h"
 #include "app/GameComponents.h"
 #include "app/GameStateDump.h"
+#include "app/ReplaySetup.h"
 #include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "locale/Currency.h"
@@ -14,8 +15,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
-#include "sdk/facade/QSDKManager.h"
+#include "sdk/facade/SdkSetup.h"
 #include "shooter/DevKeys.h"
+#include "ui/SoundKey.h"
 
 namespace hexpop {
 
@@ -55,8 +57,8 @@ bool setupGame(engine::App& app, std::string& error) {
     if (!o.assetsDir.empty()) engine::Paths::setAssetsDir(o.assetsDir);
     if (!o.dataDir.empty()) engine::Paths::setDataDir(o.dataDir);
     engine::PlayerPrefs::open(engine::Paths::dataDir());
-    // Without the native SDK, remote values come from this file when it exists.
-    QSDKManager::loadRemoteValues(engine::Paths::dataDir() + "/remote_config.json");
+    if (!configureSdk(o, engine::Paths::dataDir(), error)) return false;
+    if (!prepareReplayRun(app, error)) return false;
 
     engine::registerEngineComponents();
     registerGameComponents();
@@ -68,7 +70,9 @@ bool setupGame(engine::App& app, std::string& error) {
         error = "cannot load the scene " + scenePath;
         return false;
     }
+    if (!finishReplaySetup(app, error)) return false;
     addGameStateDump(app.dump());
+    installSoundKey(app.scene());
     if (o.dev) installDevKeys(app.scene());
     if (o.bot) installBot(app);
     return true;

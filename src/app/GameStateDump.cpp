@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/MyBallInfo.h"
 #include "game/ReadMapInfo.h"
+#include "hud/MyMenu.h"
 #include "hud/UITopMenu.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Object.h"
@@ -62,6 +63,14 @@ json gameState() {
     json cells = json::array();
     for (auto p : gm->desBallObj) cells.push_back({p.x, p.y});
     j["desBallObj"] = cells;
+    json pots = json::array();
+    for (bool closed : gm->m_boxInfo) pots.push_back(closed);
+    j["m_boxInfo"] = pots;
+    j["clickBoxNumber"] = gm->clickBoxNumber;
+    j["clickBoxTime"] = gm->clickBoxTime;
+    j["startCountDown"] = gm->startCountDown;
+    j["isRefresh"] = gm->isRefresh;
+    j["curCt"] = gm->curCt;
     j["currentGoldNumber"] = gm->currentGoldNumber;
     j["desBallGoldNumber"] = gm->desBallGoldNumber;
     j["amazonBallNumber"] = gm->amazonBallNumber;
@@ -118,6 +127,15 @@ json launcher() {
     return slots;
 }
 
+json propsBar() {
+    const MyMenu* bar = MyMenu::find();
+    if (!bar) return nullptr;
+    json labels = json::array();
+    for (int i = 0; i < kPropCount; ++i) labels.push_back(bar->stockLabel(i));
+    return {{"selected", bar->selectedProp()}, {"isBoom", bar->isBoom}, {"power", bar->power()},
+            {"guide", bar->guideTapPoint().has_value()}, {"stockLabels", labels}};
+}
+
 json screens() {
     const SUIManager* ui = SUIManager::Instance;
     if (!ui) return nullptr;
@@ -139,6 +157,7 @@ void addGameStateDump(engine::StateDump& dump) {
     dump.addSection("screens", screens);
     dump.addSection("topBar", topBar);
     dump.addSection("sounds", sounds);
+    dump.addSection("MyMenu", propsBar);
     dump.addSection("prefs", [] { return engine::PlayerPrefs::instance().toJson(); });
 }
 

@@ -9,7 +9,8 @@ namespace hexpop {
 
 void to_json(nlohmann::json& j, const Infos& infos) {
     nlohmann::json list = nlohmann::json::array();
-    for (const engine::Vec2& p : infos.objList) list.push_back({{"x", p.x}, {"y", p.y}});
+    for (const engine::Vec2& p : infos.objList)
+        list.push_back({{"x", engine::shortestDecimal(p.x)}, {"y", engine::shortestDecimal(p.y)}});
     j = {{"objList", std::move(list)}};
 }
 

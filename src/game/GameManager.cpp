@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+
 #include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GameInfo.h"
@@ -7,12 +9,17 @@
 #include "game/GameClock.h"
 #include "game/MyPool.h"
 #include "game/ReadMapInfo.h"
+#include "locale/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/bridge/Qeb.h"
 #include "sdk/facade/QSDKManager.h"
+#include "ui/Loding.h"
 #include "ui/SUIManager.h"
+#include "ui/Toast.h"
 
 namespace hexpop {
 
@@ -29,11 +36,12 @@ void GameManager::awake() {
     LeveL = p.getInt("hightScore", 1);
     if (LeveL < 1) LeveL = 1;  // levels count from 1; a lower saved number is damage, not progress
     gold = p.getInt("gold", 0);
-    boomNumber = p.getInt("boomNumber", 0);
-    caiqiuNumber = p.getInt("caiqiuNumber", 0);
-    lightningNmber = p.getInt("lightningNmber", 0);
-    laserNumber = p.getInt("laserNumber", 0);
-    hammerNumber = p.getInt("hammerNumber", 0);
+    // A stock is never negative, whatever the store says.
+    boomNumber = std::max(0, p.getInt("boomNumber", 0));
+    caiqiuNumber = std::max(0, p.getInt("caiqiuNumber", 0));
+    lightningNmber = std::max(0, p.getInt("lightningNmber", 0));
+    laserNumber = std::max(0, p.getInt("laserNumber", 0));
+    hammerNumber = std::max(0, p.getInt("hammerNumber", 0));
     allXxNumber = p.getInt("allXxNumber", 0);
     proIndex = p.getInt("proIndex", 0);
     saveDay = p.getInt("saveDay", 0);
@@ -76,6 +84,7 @@ void GameManager::getBoxInfo() {
 }
 
 void GameManager::start() {
+    Qeb::SetNeedLog(true);
     engine::Object* map = object().scene().find("LoadMap");
     loadMap = map ? map->getComponent<ReadMapInfo>() : nullptr;
     if (loadMap && loadMap->shorts && loadMap->shorts->childCount() > 0)
@@ -85,8 +94,14 @@ void GameManager::start() {
     audios = object().getComponent<PAudiosManager>();
     objectPool = &MyPool::GetInstance();
     adIndex = prefs().getInt("adIndex", 0);
-    openBox1 = QSDKManager::GetAB("progress_bar_first", 2);
-    openBox2 = QSDKManager::GetAB("progress_bar_second", 5);
+    openBox1 = QSDKManager::GetAB(remote::progress_bar_first);
+    openBox2 = QSDKManager::GetAB(remote::progress_bar_second);
+    if (!SUIManager::Instance->find(EUITYPE::Loding)) {
+        // Without its loading screen the game still goes on.
+        engine::Log::error("the loading screen (UIPrefabs/Loding) did not open; going on without it");
+        showToast(object().scene(), Localization::GetValue("error_loading_screen"));
+        Loding::enterGame(object().scene());
+    }
 }
 
 void GameManager::update() { gameTime += object().scene().time().deltaTime; }

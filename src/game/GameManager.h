@@ -31,6 +31,7 @@ class PAudiosManager;
 class GoldAndDollarRandomUtil;
 class Exchange;
 class Currency;
+class MyMenu;
 enum class TopBarSlot;
 class UITopMenu;
 
@@ -330,6 +331,8 @@ private:
     void burstRingBall(engine::Object& ball);
     void findDetachedBalls();
     void dropBall(engine::Object& ball);
+    // One fallen ball's icon flies from over it into the props bar's bomb button.
+    void flyPowerIcon(MyMenu& bar, const engine::Object& ball);
 
     BoardScratch boardSearch_;
 };

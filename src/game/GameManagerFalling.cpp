@@ -2,15 +2,20 @@
 // the top row through touching balls tumble off the board, score double, and
 // the camera and launcher scroll to follow the new lowest ball.
 #include <cmath>
+#include <iterator>
 
 #include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
+#include "hud/MyMenu.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/Template.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTweens.h"
 #include "shooter/PBtnShort.h"
 
 namespace hexpop {
@@ -143,11 +148,41 @@ void GameManager::tumbleBall(Object& ball, int& lastOffset) {
     emptyCellOf(*loadMap, ball, false);
 }
 
+// Each fallen ball sends an icon of its kind flying into the props bar's bomb
+// button, and boomPwNumber fallen balls fill the bomb's power ring once.
 engine::Routine GameManager::BoomImageAdd() {
+    const BallList fallen = lostLink;  // this drop's balls, whatever the next drop does
     co_await engine::wait(0.3);
-    if (!loadMap || LeveL <= loadMap->boomLevel || !menuUi) co_return;
-    // The icons that fly into the props bar's bomb button and the power bar
-    // they fill join here with the props bar.
+    engine::Ref<MyMenu> bar = MyMenu::find();
+    if (!loadMap || LeveL <= loadMap->boomLevel || !bar || !bar->boomPw || bar->powerFull()) co_return;
+    for (const BallRef& ball : fallen) {
+        if (ball && bar) flyPowerIcon(*bar, *ball);
+        co_await engine::wait(0.01);
+    }
+    if (!bar || !bar->boomPw) co_return;
+    const float filled = bar->power() + static_cast<float>(fallen.size()) / boomPwNumber;
+    engine::doFillAmount(*bar->boomPw, filled, 0.5f).setEase(engine::Ease::Linear).onComplete([bar] {
+        if (bar) bar->showPowerReady(bar->powerFull());
+    });
+}
+
+void GameManager::flyPowerIcon(MyMenu& bar, const Object& ball) {
+    // The icon of each ball name, in the order of uiBall.
+    static constexpr const char* kIconNames[] = {RED_Ball, YELLOW_Ball, GREEN_Ball, BULL_Ball, ZI_Ball, SHA_Ball, TIE_Ball};
+    size_t index = 0;
+    while (index < std::size(kIconNames) && ball.name != kIconNames[index]) ++index;
+    if (index >= uiBall.size() || !uiBall[index]) return;
+    Object* layer = bar.flyLayer();
+    Object* bomb = bar.bombButton();
+    if (!layer || !bomb) return;
+    Object& icon = engine::instantiate(uiBall[index], layer);
+    // Every icon starts over its ball on the screen, the sha and tie balls' too.
+    icon.transform().setLocalPosition(layerPointOver(*layer, ball.transform().position()));
+    engine::doScale(icon, {0.6f, 0.6f, 1}, 0.5f).setEase(engine::Ease::Linear);
+    engine::Ref<Object> flying(&icon);
+    engine::doMove(icon, bomb->transform().position(), 0.5f).setEase(engine::Ease::Linear).onComplete([flying] {
+        if (flying) engine::destroy(flying.get());
+    });
 }
 
 }  // namespace hexpop

@@ -256,8 +256,8 @@ engine::Routine GameManager::desDicBall() {
     destroy_B.clear();
     addedObj.clear();
 
-    if (isDollarBall && dollarBurstWantsAdvert(LeveL, QSDKManager::GetAB("leveldollar_nofull", 10),
-                                               QSDKManager::GetAB("leveldollar_full", 1))) {
+    if (isDollarBall && dollarBurstWantsAdvert(LeveL, QSDKManager::GetAB(remote::leveldollar_nofull),
+                                               QSDKManager::GetAB(remote::leveldollar_full))) {
         // An interstitial with no continuation.
         QSDKManager::OnAdClick(FullAdsType::DollarFull, nullptr);
     }

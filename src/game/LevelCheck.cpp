@@ -90,8 +90,12 @@ std::string cellProblem(const json& block) {
     return "has no whole-number \"ballType\"";
   if (pickupIt == block.end() || !hexpop::wholeInt(*pickupIt))
     return "has no whole-number \"propsType\"";
-  long long kind = *hexpop::wholeInt(*kindIt);
-  long long pickup = *hexpop::wholeInt(*pickupIt);
+  return cellKindProblem(*hexpop::wholeInt(*kindIt), *hexpop::wholeInt(*pickupIt));
+}
+
+}  // namespace
+
+std::string cellKindProblem(long long kind, long long pickup) {
   auto what = "(ballType " + std::to_string(kind) + ", propsType " + std::to_string(pickup) + ")";
 
   if (!isKnownKind(kind)) return what + ": unknown ballType (known: 0-9, 11-14)";
@@ -107,6 +111,8 @@ std::string cellProblem(const json& block) {
     return what + ": only colour balls (1-7) have templates carrying this pickup";
   return {};
 }
+
+namespace {
 
 void checkBlocks(const json& blocks, std::vector<std::string>& problems) {
   int bad = 0;

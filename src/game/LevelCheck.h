@@ -37,6 +37,10 @@ long long laidOutCellCount(long long width, long long height, long long moves);
 
 LevelDocumentCheck checkLevelDocument(const std::string& text);
 
+// What is wrong with a cell of this kind and pickup ("(ballType 15, propsType 0): unknown
+// ballType ..."), or an empty text when a ball template serves it.
+std::string cellKindProblem(long long kind, long long pickup);
+
 // Checks every file of `dir` that the game loads as a level document (the folder's text
 // resources: .json, .txt, .csv, .xml and .bytes files), in natural name order (Level2 before
 // Level10).

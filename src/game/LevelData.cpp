@@ -55,6 +55,7 @@ LevelData LevelData::freshCopy() const {
     copy.levelId = levelId;
     copy.levelSize = levelSize;
     copy.MoveNum = MoveNum;
+    copy.document = document;
     copy.blocks.reserve(blocks.size());
     for (const auto& b : blocks) copy.blocks.push_back(std::make_shared<ballData>(*b));
     return copy;

@@ -38,6 +38,8 @@ struct LevelData {
     std::string levelSize;  // "W*H"
     std::vector<std::shared_ptr<ballData>> blocks;
     int MoveNum = 0;
+    // The file the level was read from ("Level12.json"), for messages; not stored.
+    std::string document;
 
     // Throws on a document that is not a level: not JSON (std::invalid_argument
     // with the reader's message), a member missing or of the wrong type (the

@@ -47,9 +47,10 @@ void MapInfoManager::Init() {
         if (doc.level) {
             // Records of their own, so what a board changes never reaches the next load.
             levelDatas.push_back(doc.level->freshCopy());
+            levelDatas.back().document = asset.fileName;
         } else {
-            loadErrors.push_back({asset.name, doc.error});
-            engine::Log::error("level document " + asset.name + " skipped: " + doc.error);
+            loadErrors.push_back({asset.fileName, doc.error});
+            engine::Log::error("level document " + asset.fileName + " skipped: " + doc.error);
         }
         seen.emplace(asset.name, std::move(doc));
     }

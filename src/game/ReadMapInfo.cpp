@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameManager.h"
+#include "game/LevelCheck.h"
 #include "game/LevelFormat.h"
 #include "game/MapInfoManager.h"
 #include "platform/core/Log.h"
@@ -14,7 +15,9 @@
 #include "platform/ui/UiTweens.h"
 #include "sdk/facade/QSDKManager.h"
 #include "shooter/PBtnShort.h"
+#include "hud/MyMenu.h"
 #include "hud/UITopMenu.h"
+#include "locale/Localization.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
@@ -23,12 +26,31 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+constexpr int kTieKind = 10;
+
+// A text for the player from the table, its {0}, {1} ... filled in.
+std::string playerMessage(const std::string& key, const std::vector<std::string>& args) {
+    std::string text = Localization::GetValue(key);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
+    }
+    return text;
+}
+}  // namespace
+
 Vec2 ReadMapInfo::cellCentre(int j, int i) const {
     float r = m_BallRadius;
     return {2.f * j * r + ((i % 2 == 1) ? r : 0.f), offsetY * i};
 }
 
 bool ReadMapInfo::isTallDevice() { return false; }
+
+bool ReadMapInfo::isPropLevel(int level) const {
+    return level == boomLevel || level == caiqiuLevel || level == ligthningLevel || level == laserLevel ||
+           level == HammerLevel;
+}
 
 Object* ReadMapInfo::ballContainer() const { return m_point ? m_point->parent() : nullptr; }
 
@@ -41,7 +63,7 @@ bool ReadMapInfo::startLevel() {
     if (!catalogue.loadErrors.empty()) {
         // Levels are played by catalogue position: with a document missing,
         // every later position holds the wrong level, so none is started.
-        lastError = "Level " + std::to_string(gm.LeveL) + " cannot be loaded.";
+        lastError = playerMessage("error_level_file", {catalogue.loadErrors.front().file});
         engine::Log::error("level " + std::to_string(gm.LeveL) + " not started: the level catalogue is incomplete (" +
                            catalogue.loadErrors.front().file + " does not parse)");
         return false;
@@ -92,6 +114,8 @@ void ReadMapInfo::resetForLevel(const LevelData& levelData) {
     gm.m_listA.clear();
     gm.m_listB.clear();
     while (!gm.m_stackA.empty()) gm.m_stackA.pop();
+    // The props bar of the last level: its power ring empties.
+    if (MyMenu* bar = MyMenu::find()) bar->levelStarting();
 }
 
 bool ReadMapInfo::pickupStripped(const ballData& b, Vec2 p) const {
@@ -159,6 +183,8 @@ bool ReadMapInfo::layOutCells() {
         return false;
     }
 
+    if (!everyCellHasItsBall(needed)) return false;
+
     m_ball.assign(static_cast<size_t>(curX), std::vector<Cell>(static_cast<size_t>(curY)));
     size_t k = 0;
     for (int i = 0; i < curY; ++i) {
@@ -175,16 +201,6 @@ bool ReadMapInfo::layOutCells() {
                 int index = stripped ? t - 1 : GameManager::templateIndex(t, static_cast<int>(b->propsType));
                 if (t == kind::Empty) {
                     cell = std::make_shared<BallRecord>();
-                    cell->ballData = b;
-                    cell->ballPostion = p;
-                } else if (index < 0 || index >= static_cast<int>(gm.allBall.size()) || !gm.allBall[static_cast<size_t>(index)]) {
-                    // No template for this kind and pickup: leave the cell empty
-                    // rather than stop the level.
-                    engine::Log::warn("level " + std::to_string(curLeveData.levelId) + ": no ball template for kind " +
-                                      std::to_string(t) + " with pickup " + std::to_string(static_cast<int>(b->propsType)));
-                    cell = std::make_shared<BallRecord>();
-                    b->ballType = kind::Empty;
-                    b->propsType = PropsType::None;
                     cell->ballData = b;
                     cell->ballPostion = p;
                 } else {
@@ -204,6 +220,41 @@ bool ReadMapInfo::layOutCells() {
                 }
             }
             m_ball[static_cast<size_t>(j)][static_cast<size_t>(i)] = cell;
+        }
+    }
+    return true;
+}
+
+bool ReadMapInfo::everyCellHasItsBall(size_t cells) {
+    const GameManager& gm = *GameManager::Instance;
+    const std::string& document = curLeveData.document;
+    const auto templateAt = [&](int index) -> const engine::TemplateRef* {
+        if (index < 0 || index >= static_cast<int>(gm.allBall.size())) return nullptr;
+        return &gm.allBall[static_cast<size_t>(index)];
+    };
+    for (size_t k = 0; k < cells; ++k) {
+        const ballData& b = *curLeveData.blocks[k];
+        const int t = b.ballType, pickup = static_cast<int>(b.propsType);
+        if (t == kind::Empty && pickup == 0) continue;
+        // Kind 10, the tie ball, is in the template table though no level document uses it.
+        std::string problem = t == kTieKind && pickup == 0 ? std::string() : cellKindProblem(t, pickup);
+        if (problem.empty() && !templateAt(GameManager::templateIndex(t, pickup)))
+            problem = "no ball template for ballType " + std::to_string(t) + ", propsType " + std::to_string(pickup);
+        if (!problem.empty()) {
+            lastError = playerMessage("error_level_cell", {document, std::to_string(k)});
+            engine::Log::error("level " + std::to_string(gm.LeveL) + " not started: " + document + ": block " +
+                               std::to_string(k) + " " + problem);
+            return false;
+        }
+        // The ball with its pickup, and without it in case the pickup is stripped.
+        for (int index : {GameManager::templateIndex(t, pickup), GameManager::templateIndex(t, 0)}) {
+            const engine::TemplateRef* ball = templateAt(index);
+            if (ball && *ball) continue;
+            const std::string name = ball && !ball->path().empty() ? ball->path() : "#" + std::to_string(index);
+            lastError = playerMessage("error_level_ball", {std::to_string(gm.LeveL), name});
+            engine::Log::error("level " + std::to_string(gm.LeveL) + " (" + document + ") not started: it needs the ball "
+                               "template " + name + ", which did not load");
+            return false;
         }
     }
     return true;
@@ -232,7 +283,7 @@ void ReadMapInfo::startIntro() {
         engine::doMoveY(*mainCamera, target, 1.0f).setEase(engine::Ease::Linear).onComplete([this, level1] {
             showMovesCounter();
             if (level1) {
-                // The first-game tutorial opens here once it exists.
+                if (SUIManager::Instance) SUIManager::Instance->OpenUI(EUITYPE::FirstGameFinger);
             } else if (GameManager::Instance) {
                 GameManager::Instance->clickRest = false;
             }
@@ -244,11 +295,9 @@ void ReadMapInfo::startIntro() {
         float target = (!tall && !level1) ? base - 1 : ((tall && level1) ? base - 3 : base - 2);
         engine::doMoveY(*shorts, target, 1.0f).setEase(engine::Ease::Linear).onComplete([this] {
             GameManager& g = *GameManager::Instance;
-            // On the prop levels the props bar's guide is what enables
-            // shooting; until that guide exists those levels would never let
-            // the player shoot, so shooting starts here on every level.
-            g.isShort = true;
-            // The props bar initialises here once it exists.
+            // On a prop's unlock level the props bar's guide enables shooting.
+            g.isShort = !isPropLevel(g.LeveL);
+            if (MyMenu* bar = MyMenu::find()) bar->Init();
         });
     }
     gm.ballStart();
@@ -273,6 +322,7 @@ void ReadMapInfo::openLevelScreens() {
     engine::Scene& scene = object().scene();
     gm.menuUi = scene.find("SUIManager/UIRoot/MainRoot/MyMenu");
     if (gm.menuUi) gm.menuUi->transform().setLocalPosition({0, -80, 0});
+    if (MyMenu* bar = MyMenu::find()) bar->showPow2 = true;
     const bool tall = isTallDevice();
     if (Object* base = scene.find("Canvas/bg/paotai")) {
         Vec3 p = base->transform().localPosition();

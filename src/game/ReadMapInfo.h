@@ -58,6 +58,8 @@ public:
     int rowLength(int row) const { return (row % 2 == 1) ? curX - 1 : curX; }
     // Tall phones get their launcher lower (none on the desktop).
     static bool isTallDevice();
+    // A level on which a prop is introduced (its guide starts the play).
+    bool isPropLevel(int level) const;
 
     // The message shown when a level cannot be started (empty when it can).
     std::string lastError;
@@ -70,6 +72,10 @@ public:
 private:
     void resetForLevel(const LevelData& levelData);
     bool layOutCells();
+    // Before anything is built: every one of the first `cells` cells has a
+    // kind and pickup a template serves, and that template loaded; otherwise
+    // lastError names the document and cell, or the missing template.
+    bool everyCellHasItsBall(size_t cells);
     void registerBall(engine::Object& ball, const Cell& cell, int column, int row);
     void startIntro();
     void showMovesCounter();

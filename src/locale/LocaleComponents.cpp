@@ -1,6 +1,7 @@
-// Template fields of the locale module: the localized label and the pictures
-// that follow the country.
+// Template fields of the locale module: the localized label, the pictures
+// that follow the country and the developer's currency switch.
 #include "locale/CurrencyImages.h"
+#include "locale/Lange.h"
 #include "locale/Localization.h"
 #include "platform/storage/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace hexpop {
 
 void registerLocaleComponents() {
     registerCurrencyImages();
+    engine::ComponentRegistry::instance().add<Lange>("Lange").field("main", &Lange::main);
     engine::ComponentRegistry::instance()
         .add<LocalizationText>("LocalizationText")
         .field("key", &LocalizationText::key)
@@ -19,7 +21,8 @@ void registerLocaleComponents() {
         .field("wrap", &engine::Text::wrap)
         .field("bestFit", &engine::Text::bestFit)
         .field("bestFitMinSize", &engine::Text::bestFitMinSize)
-        .field("lineSpacing", &engine::Text::lineSpacing);
+        .field("lineSpacing", &engine::Text::lineSpacing)
+        .field("raycastTarget", &engine::Graphic::raycastTarget);
 }
 
 }  // namespace hexpop

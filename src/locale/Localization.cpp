@@ -2,13 +2,14 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "game/GameManager.h"
-#include "platform/ui/text/FontLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/storage/JsonReader.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/text/FontLibrary.h"
 
 namespace hexpop {
 
@@ -34,6 +35,10 @@ std::map<LocalizationEventType, std::vector<Listener>>& listeners() {
 int& nextToken() {
     static int token = 0;
     return token;
+}
+std::unordered_map<std::string, size_t>& rowOfKey() {
+    static std::unordered_map<std::string, size_t> index;
+    return index;
 }
 int& languageOverride() {
     static int language = 0;
@@ -81,35 +86,41 @@ std::string Localization::fontFor(int language, const std::string& labelFont) {
 void Localization::Init() {
     curLanguage = languageOfRun();
     localizationDatas.clear();
+    rowOfKey().clear();
     const auto text = engine::Resources::loadText(kTable);
     if (!text) return;
-    const engine::JsonRead read = engine::parseJson(*text, kTable);
+    engine::JsonRead read = engine::parseJson(*text, kTable);
     if (!read.ok()) {
         engine::Log::error("texts: " + read.error);
         return;
     }
-    const nlohmann::json& doc = read.value;
+    nlohmann::json& doc = read.value;
     if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
         engine::Log::error(std::string("texts: ") + kTable + " is not an object with a Data array");
         return;
     }
-    auto member = [](const nlohmann::json& row, const char* name) {
+    // The texts move out of the parsed document rather than being copied.
+    auto take = [](nlohmann::json& row, const char* name) {
         auto it = row.find(name);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+        return it != row.end() && it->is_string() ? std::move(it->get_ref<std::string&>()) : std::string();
     };
-    for (const auto& row : doc["Data"]) {
+    nlohmann::json& rows = doc["Data"];
+    localizationDatas.reserve(rows.size());
+    for (auto& row : rows) {
         if (!row.is_object()) continue;
-        localizationDatas.push_back({member(row, "Key"), member(row, "English"), member(row, "Portuguese"),
-                                     member(row, "Vietnamese"), member(row, "Thai"), member(row, "Indonesian"),
-                                     member(row, "Malaysia")});
+        localizationDatas.push_back({take(row, "Key"), take(row, "English"), take(row, "Portuguese"),
+                                     take(row, "Vietnamese"), take(row, "Thai"), take(row, "Indonesian"),
+                                     take(row, "Malaysia")});
     }
+    // Each key's last row: that is the one a lookup gives.
+    rowOfKey().reserve(localizationDatas.size());
+    for (size_t i = 0; i < localizationDatas.size(); ++i) rowOfKey()[localizationDatas[i].Key] = i;
 }
 
 std::string Localization::GetValue(const std::string& key) {
     if (localizationDatas.empty()) Init();
-    const LocalizationData* found = nullptr;
-    for (const auto& row : localizationDatas)
-        if (row.Key == key) found = &row;  // the last matching row wins
+    const auto at = rowOfKey().find(key);
+    const LocalizationData* found = at == rowOfKey().end() ? nullptr : &localizationDatas[at->second];
     if (!found) {
         reportOnce("no row for", key);
         return key;
@@ -139,6 +150,7 @@ void Localization::SetLanguage(int language) {
 
 void Localization::reset() {
     localizationDatas.clear();
+    rowOfKey().clear();
     curLanguage = 0;
     languageOverride() = 0;
     reportedGaps().clear();
@@ -166,6 +178,22 @@ void LocalizationEvent::BroadCast(LocalizationEventType type) {
     for (const auto& l : list) l.callBack();
 }
 
+LanguageListener::LanguageListener(LocalizationEvent::CallBack callBack)
+    : token_(LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, std::move(callBack))) {}
+
+LanguageListener& LanguageListener::operator=(LanguageListener&& other) noexcept {
+    if (this != &other) {
+        reset();
+        token_ = std::exchange(other.token_, 0);
+    }
+    return *this;
+}
+
+void LanguageListener::reset() {
+    if (token_) LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, token_);
+    token_ = 0;
+}
+
 void LocalizationText::setKey(const std::string& k) {
     key = k;
     OnLocalize();
@@ -173,13 +201,13 @@ void LocalizationText::setKey(const std::string& k) {
 
 void LocalizationText::awake() {
     engine::Text::awake();
-    listener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, [this] { OnLocalize(); });
+    listener_ = LanguageListener([this] { OnLocalize(); });
     OnLocalize();
     raycastTarget = false;
 }
 
 void LocalizationText::onDestroy() {
-    LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, listener_);
+    listener_.reset();
     engine::Text::onDestroy();
 }
 

@@ -17,6 +17,7 @@
 
 namespace hexpop {
 
+using engine::Vec2;
 using engine::Vec3;
 
 PBallController* PBallController::Instance = nullptr;
@@ -60,24 +61,44 @@ engine::Camera* PBallController::mainCamera() {
 // control (a button, a popup) is not an aim either.
 bool PBallController::pointerInAimBand() const {
     engine::Scene& scene = object().scene();
-    const float height = scene.input().pointerPosition.y / engine::Input::kScreenHeight;
-    if (!(shortsHeight < height && height < kAimBandTop)) return false;
+    if (!inAimBand(scene.input().pointerPosition)) return false;
     const auto* ui = scene.findSystem<engine::UiEventSystem>();
     return !(ui && ui->isPointerOverUi());
+}
+
+bool PBallController::inAimBand(engine::Vec2 screenPoint) const {
+    const float height = screenPoint.y / engine::Input::kScreenHeight;
+    return shortsHeight < height && height < kAimBandTop;
 }
 
 void PBallController::update() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     const engine::Input& input = object().scene().input();
+    const bool fireKey = input.keyDown("space") || input.keyDown("return") || input.keyDown("keypad_enter");
+    followKeys(input, fireKey);
     const bool inBand = pointerInAimBand();
-    if (input.pointerHeld && gm->isShort && inBand) aimFrame();
+    // On the pointer's release frame the release fires, not the keys.
+    std::optional<Vec2> keyPoint;
+    if (keysLead_ && !input.pointerHeld && !input.pointerUp && (gm->isShort || gm->isHammer)) keyPoint = keyAimPoint();
+
+    if (input.pointerHeld && gm->isShort && inBand) aimAt(input.pointerPosition);
     else if (input.pointerHeld && gm->isHammer) hammerFrame();
+    else if (keyPoint && gm->isShort) aimAt(*keyPoint);
+    else if (keyPoint && gm->isHammer) hammerByKeys(*keyPoint, fireKey);
     else idleFrame();
     // On the frame of release the pointer no longer counts as held, so the
     // idle branch has just cleared the aids; the flight follows the trace of
-    // the last aiming frame, which the outer line still holds.
+    // the last aiming frame, which the outer line still holds. A fire key
+    // fires the aim of this frame, whoever made it.
     if (input.pointerUp && gm->isShort && inBand) fireStep();
+    else if (fireKey && aiming_ && gm->isShort) fireStep();
+}
+
+void PBallController::aimAt(Vec2 screenPoint) {
+    aimPoint_ = screenPoint;
+    aimedOnce_ = true;
+    aimFrame();
 }
 
 void PBallController::fireStep() {

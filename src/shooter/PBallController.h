@@ -9,10 +9,12 @@
 //
 // The work is spread over several files, one per concern:
 //   PBallController.cpp       lifecycle, the per-frame step, the fire step, the queue advance
+//   PBallControllerKeys.cpp   aiming and firing with the keyboard
 //   PBallControllerAim.cpp    trace, landing cell, aim colours, dots, group preview
 //   PBallControllerFlight.cpp flight, snap, wobble, resolution end, move count
 //   PBallControllerWinRun.cpp the win run and its falling balls
 //   SpecialShots.cpp          burst sets by kind, rainbow, sha balls, laser, hammer
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,10 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/AnimationCurve.h"
+#include "shooter/KeyboardAim.h"
 
 namespace engine {
+struct Input;
 class Camera;
 class CanvasGroup;
 class LineRenderer;
@@ -97,7 +101,12 @@ public:
     // --- aiming ---
     // The bounce trace from `start` along `direction`: up to `times` casts of
     // a 0.2-radius sphere against balls and walls, at most `distance` long.
-    std::vector<engine::Vec3> GetRenderPoints(engine::Vec3 start, engine::Vec3 direction, float distance, int times);
+    std::vector<engine::Vec3> GetRenderPoints(engine::Vec3 start, engine::Vec3 direction, float distance, int times,
+                                              float radius = kTraceRadius);
+    // Shows the aim lines and particle along the bounce trace from the muzzle
+    // in `direction`, traced with a sphere of `radius` (the tutorial hand
+    // draws the aim with a thinner one).
+    void drawAimAlong(engine::Vec3 direction, float radius = kTraceRadius);
     // The centre of the free (empty or bubble) cell nearest to v; sets x, y.
     // With no free cell within 100 units: (0, 0, 0), and x, y stay.
     engine::Vec3 NearPoint(engine::Vec3 v);
@@ -128,12 +137,23 @@ public:
 
     // True when NearPoint found a free cell on its last call.
     bool nearPointFound() const { return nearPointFound_; }
-    // True while the pointer aims (the aim aids are shown).
+    // True while the pointer or the keys aim (the aim aids are shown).
     bool aiming() const { return aiming_; }
+
+    // --- keyboard aiming ---
+    // The arrow keys aim and Space or Enter fires from the moment one of
+    // them is pressed until the pointer goes down; the pointer's press wins.
+    bool keysLead() const { return keysLead_; }
+    KeyboardAim& keyboardAim() { return keys_; }
+    // The screen point the aim goes through this frame (the pointer's, or
+    // the one the keys stand for).
+    engine::Vec2 aimPoint() const { return aimPoint_; }
 
 private:
     // --- the per-frame branches ---
     bool pointerInAimBand() const;
+    bool inAimBand(engine::Vec2 screenPoint) const;
+    void aimAt(engine::Vec2 screenPoint);
     void aimFrame();
     void hammerFrame();
     void idleFrame();
@@ -144,7 +164,18 @@ private:
     void applyTrace();
     engine::Vec3 screenAimDirection();
 
+    // --- keyboard aiming ---
+    void followKeys(const engine::Input& input, bool fireKey);
+    // Where the keys aim this frame, or nothing when a screen covers that point.
+    std::optional<engine::Vec2> keyAimPoint();
+    engine::Vec2 shooterOnScreen();
+    // The armed hammer aimed by the keys: the trace shows where it strikes.
+    void hammerByKeys(engine::Vec2 screenPoint, bool strike);
+
     // --- special shots ---
+    void strikeWithHammer(engine::Object* ball);  // never nullptr
+    // The board ball the aim trace ends on, or nullptr (a wall, the ceiling).
+    engine::Object* ballAtTraceEnd();
     void laserPreview();
     void laserStrike(engine::Object& laserBall);
     void appendRainbowKinds(engine::Vec2 centre);
@@ -159,6 +190,10 @@ private:
     engine::Camera* mainCamera();
 
     engine::Ref<engine::Camera> camera_;
+    KeyboardAim keys_;
+    bool keysLead_ = false;
+    bool aimedOnce_ = false;  // aimPoint_ holds an aim
+    engine::Vec2 aimPoint_{};
     engine::Vec3 firstDotAt_{};  // where the first dot was made
     bool nearPointFound_ = false;
     bool aiming_ = false;

@@ -78,14 +78,7 @@ void PBallController::aimFrame() {
         laserPreview();
         return;
     }
-    if (shexianlizi) shexianlizi->setActive(true);
-    setLineWidths(true);
-    const Vec3 start = shortTop ? shortTop->transform().position() : transform().position();
-    _renderPoints.clear();
-    _renderPoints.push_back(start);
-    for (const Vec3& p : GetRenderPoints(start, screenAimDirection(), maxDistance, maxReflectTimes))
-        _renderPoints.push_back(p);
-    applyTrace();
+    drawAimAlong(screenAimDirection());
     DesDian();
     CreateDian();
 
@@ -144,12 +137,15 @@ void PBallController::setLineWidths(bool shown) {
     if (_lineRender2) _lineRender2->setWidth(shown ? 0.1f : 0, shown ? 0.05f : 0);
 }
 
-// The aim is taken on the screen: from the shooter's screen point to the pointer.
+// The aim is taken on the screen: from the shooter's screen point to the aim point.
 Vec3 PBallController::screenAimDirection() {
-    const Vec2 pointer = object().scene().input().pointerPosition;
+    const Vec2 shooter = shooterOnScreen();
+    return Vec3(aimPoint_.x - shooter.x, aimPoint_.y - shooter.y, 0).normalized();
+}
+
+Vec2 PBallController::shooterOnScreen() {
     engine::Camera* camera = mainCamera();
-    const Vec3 shooter = camera ? camera->worldToScreenPoint(transform().position()) : transform().position();
-    return Vec3(pointer.x - shooter.x, pointer.y - shooter.y, 0).normalized();
+    return camera ? camera->worldToScreenPoint(transform().position()).xy() : transform().position().xy();
 }
 
 void PBallController::applyTrace() {
@@ -164,7 +160,18 @@ void PBallController::applyTrace() {
     }
 }
 
-std::vector<Vec3> PBallController::GetRenderPoints(Vec3 start, Vec3 direction, float distance, int times) {
+void PBallController::drawAimAlong(Vec3 direction, float radius) {
+    if (shexianlizi) shexianlizi->setActive(true);
+    setLineWidths(true);
+    const Vec3 start = shortTop ? shortTop->transform().position() : transform().position();
+    _renderPoints.clear();
+    _renderPoints.push_back(start);
+    for (const Vec3& p : GetRenderPoints(start, direction, maxDistance, maxReflectTimes, radius)) _renderPoints.push_back(p);
+    applyTrace();
+}
+
+std::vector<Vec3> PBallController::GetRenderPoints(Vec3 start, Vec3 direction, float distance, int times,
+                                                   float radius) {
     std::vector<Vec3> points;
     engine::PhysicsWorld& world = object().scene().system<engine::PhysicsWorld>();
     Vec2 from = start.xy();
@@ -172,7 +179,7 @@ std::vector<Vec3> PBallController::GetRenderPoints(Vec3 start, Vec3 direction, f
     while (times >= 1 && distance > 0) {
         --times;
         engine::RaycastHit hit;
-        if (!world.sphereCast(from, kTraceRadius, heading, distance, kTraceMask, hit)) break;
+        if (!world.sphereCast(from, radius, heading, distance, kTraceMask, hit)) break;
         points.push_back(Vec3(hit.point));
         heading = Vec2::reflect(heading, hit.normal);
         distance -= Vec2::distance(from, hit.point);

@@ -21,11 +21,19 @@ void PBtnShort::awake() {
 void PBtnShort::update() {
     engine::Scene& scene = object().scene();
     const engine::Input& in = scene.input();
-    if (!in.pointerDown || scene.system<engine::UiEventSystem>().isPointerOverUi()) return;
     engine::Camera* camera = engine::Camera::main(scene);
     if (!camera) return;
+    auto& ui = scene.system<engine::UiEventSystem>();
+    const Vec3 c = transform().position();
+    // Tab swaps as a tap does: while the player may shoot and no screen
+    // covers the launcher.
+    if (in.keyDown("tab")) {
+        const GameManager* gm = GameManager::Instance;
+        if (gm && gm->isShort && !ui.raycastTop(camera->worldToScreenPoint(c).xy())) clickChangePoint();
+        return;
+    }
+    if (!in.pointerDown || ui.isPointerOverUi()) return;
     Vec3 p = camera->screenToWorldPoint({in.pointerPosition.x, in.pointerPosition.y, 0});
-    Vec3 c = transform().position();
     if (engine::Vec2::distance({p.x, p.y}, {c.x, c.y}) <= tapRadius) clickChangePoint();
 }
 

@@ -23,7 +23,7 @@ public:
 
     void clickChangePoint();
     void awake() override;
-    // A tap on the swap control (it sits on the next ball) swaps.
+    // A tap on the swap control (it sits on the next ball) swaps, and so does Tab.
     void update() override;
 };
 

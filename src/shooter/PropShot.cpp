@@ -76,6 +76,12 @@ void setSwapAllowed(const GameManager& gm, bool allowed) {
     if (PBtnShort* swap = swapControl(gm)) swap->isClick = allowed;
 }
 
+// The props bar hears of what became of the prop it chose ("changeChild"
+// when used, "propCancelled" when taken back).
+void tellPropsBar(const GameManager& gm, const char* message) {
+    if (gm.menuUi) gm.menuUi->sendMessage(message);
+}
+
 // No prop is chosen any more; the launcher may swap again.
 void endSelection(const GameManager& gm, PBallController::PropsAside& aside) {
     aside.selected = false;
@@ -160,6 +166,7 @@ void cancelProp() {
         gm->startdic = true;
     }
     endSelection(*gm, aside);
+    tellPropsBar(*gm, "propCancelled");
 }
 
 bool propSelected() {
@@ -178,6 +185,7 @@ void propUsed() {
     PBallController* shooter = selectingShooter();
     if (!shooter) return;
     auto& aside = shooter->propsAside;
+    tellPropsBar(*gm, "changeChild");  // the bar spends the prop first
     if (aside.hammer) {
         gm->isHammer = false;
         if (Object* strike = hammerStrikeAnimation()) strike->setActive(false);

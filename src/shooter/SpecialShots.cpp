@@ -175,10 +175,9 @@ void PBallController::laserPreview() {
     _renderPoints.clear();
     _renderPoints.push_back(start);
 
-    // The laser is aimed in the world, straight at the pointer.
+    // The laser is aimed in the world, straight at the aim point.
     engine::Camera* camera = mainCamera();
-    const Vec2 pointer = object().scene().input().pointerPosition;
-    const Vec3 world = camera ? camera->screenToWorldPoint({pointer.x, pointer.y, 0}) : Vec3(pointer);
+    const Vec3 world = camera ? camera->screenToWorldPoint({aimPoint_.x, aimPoint_.y, 0}) : Vec3(aimPoint_);
     const Vec2 heading = Vec2(world.x - start.x, world.y - start.y).normalized();
     const float radius = GameManager::Instance->loadMap ? GameManager::Instance->loadMap->m_BallRadius : 0.295f;
 
@@ -207,11 +206,10 @@ void PBallController::laserStrike(Object& laserBall) {
         const Vec3 from = gm.shorts1 ? gm.shorts1->transform().position() : transform().position();
         Object& beam = engine::instantiate(gm.laserBall, nullptr);
         beam.transform().setPosition(from);
-        // Turned from the slot's up axis towards the pointer (on the screen), plus a quarter turn.
+        // Turned from the slot's up axis towards the aim point (on the screen), plus a quarter turn.
         if (engine::Camera* camera = mainCamera()) {
             const Vec3 slot = camera->worldToScreenPoint(from);
-            const Vec2 pointer = object().scene().input().pointerPosition;
-            const Vec2 towards = Vec2(pointer.x - slot.x, pointer.y - slot.y).normalized();
+            const Vec2 towards = Vec2(aimPoint_.x - slot.x, aimPoint_.y - slot.y).normalized();
             const float slotUp = 90.f + (gm.shorts1 ? gm.shorts1->transform().rotationZ() : 0.f);
             const float turn = std::atan2(towards.y, towards.x) * engine::kRadToDeg - slotUp;
             beam.transform().setRotationZ(turn + 90.f);
@@ -228,7 +226,6 @@ void PBallController::laserStrike(Object& laserBall) {
 // --- hammer ---
 
 void PBallController::hammerFrame() {
-    GameManager& gm = *GameManager::Instance;
     engine::Scene& scene = object().scene();
     if (const auto* ui = scene.findSystem<engine::UiEventSystem>(); ui && ui->isPointerOverUi()) return;
     engine::Camera* camera = mainCamera();
@@ -237,17 +234,43 @@ void PBallController::hammerFrame() {
     // whatever lies under the pointer.
     const Vec2 pointer = scene.input().pointerPosition;
     const Vec3 world = camera->screenToWorldPoint({pointer.x, pointer.y, 0});
-    Object* ball = boardBallOf(scene.system<engine::PhysicsWorld>().overlapPoint(world.xy()));
-    if (!ball) return;
+    if (Object* ball = boardBallOf(scene.system<engine::PhysicsWorld>().overlapPoint(world.xy())))
+        strikeWithHammer(ball);
+}
 
+void PBallController::hammerByKeys(Vec2 screenPoint, bool strike) {
+    aimPoint_ = screenPoint;
+    GetMaterial();
+    drawAimAlong(screenAimDirection());
+    if (!strike) return;
+    if (Object* ball = ballAtTraceEnd()) strikeWithHammer(ball);
+}
+
+Object* PBallController::ballAtTraceEnd() {
+    if (_renderPoints.size() < 2) return nullptr;
+    // The last segment cast again, a little further: what it runs into is
+    // what ended the trace.
+    const Vec2 from = _renderPoints[_renderPoints.size() - 2].xy(), to = _renderPoints.back().xy();
+    engine::RaycastHit hit;
+    engine::PhysicsWorld& physics = object().scene().system<engine::PhysicsWorld>();
+    if (!physics.sphereCast(from, kTraceRadius, (to - from).normalized(), Vec2::distance(from, to) + kTraceRadius,
+                            kBallAndWallMask, hit))
+        return nullptr;
+    return boardBallOf(hit.collider);
+}
+
+void PBallController::strikeWithHammer(Object* ball) {
+    GameManager& gm = *GameManager::Instance;
+    engine::Camera* camera = mainCamera();
     gm.isHammer = false;
+    gm.isPro = false;  // until the strike has been resolved, no prop can be chosen or taken back
     engine::Log::info(ball->name);
     BallRecord& record = *recordOf(ball);
     record.ballData->ballType = kind::Empty;
     record.ballData->propsType = PropsType::None;
     record.myBall.reset();
 
-    if (Object* strike = hammerStrikeAnimation()) {
+    if (Object* strike = camera ? hammerStrikeAnimation() : nullptr) {
         const Vec3 ballOnScreen = camera->worldToScreenPoint(ball->transform().position());
         Object* button = strike->parent();
         auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
@@ -275,7 +298,12 @@ engine::Routine PBallController::clearHammer(BallRef g) {
     ballChange();
     co_await engine::wait(0.5);
     propUsed();
-    if (gm.loadMap && gm.loadMap->allBallColor.empty()) startRoutine("shortBall", shortBall());
+    if (gm.loadMap && gm.loadMap->allBallColor.empty()) {
+        // The win run is under way: the props' hand-back must not let the player shoot.
+        gm.isShort = false;
+        gm.isPro = false;
+        startRoutine("shortBall", shortBall());
+    }
 }
 
 }  // namespace hexpop

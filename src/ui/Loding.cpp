@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "locale/Currency.h"
+#include "platform/core/ChildPath.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
+#include "sdk/bridge/Qeb.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 
@@ -39,34 +41,38 @@ void Loding::bindButtons() {
     bind(window, "btnNo", [this] { clickNo(); });
 }
 
+void Loding::resolveWidgets() {
+    fill_ = engine::componentAt<engine::Image>(object(), {2, 0, 0}, "bar fill");
+    runner_ = engine::childAt(object(), {2, 1}, "bar runner");
+    if (!firstGame) return;
+    notice_ = engine::childAt(*firstGame, {0}, "consent notice");
+    accepted_ = engine::childAt(*firstGame, {1}, "consent accepted");
+    acceptedMark_ = engine::childAt(*firstGame, {1, 0}, "consent mark");
+}
+
 void Loding::start() {
-    Object& bar = object().child(2);
-    if (bar.childCount() < 2 || !start_ || !end_) return;
-    Object& runner = bar.child(1);
-    runner.transform().setPosition(start_->transform().position());
-    engine::doMove(runner, end_->transform().position(), 2.0f).setEase(engine::Ease::Linear);
+    if (!runner_ || !start_ || !end_) return;
+    runner_->transform().setPosition(start_->transform().position());
+    engine::doMove(*runner_, end_->transform().position(), 2.0f).setEase(engine::Ease::Linear);
 }
 
 void Loding::OnEnter() {
+    resolveWidgets();
     bindButtons();
     QSDKManager::Track513Commit("s_load");
     checkFirstGame();
     if (GameManager::Instance) GameManager::Instance->isShort = false;
-    if (object().childCount() > 2 && object().child(2).childCount() > 0 && object().child(2).child(0).childCount() > 0) {
-        if (auto* fill = object().child(2).child(0).child(0).getComponent<engine::Image>()) {
-            fill->setFillAmount(0);
-            engine::doFillAmount(*fill, 1, speed).setEase(engine::Ease::Linear).onComplete([this] { barFull(); });
-        }
+    if (fill_) {
+        fill_->setFillAmount(0);
+        engine::doFillAmount(*fill_, 1, speed).setEase(engine::Ease::Linear).onComplete([this] { barFull(); });
     }
     SUIBase::OnEnter();
 }
 
 void Loding::checkFirstGame() {
     if (prefs().hasKey("firstGame")) {
-        if (firstGame && firstGame->childCount() > 1) {
-            firstGame->child(1).setActive(false);
-            firstGame->child(0).setActive(false);
-        }
+        if (accepted_) accepted_->setActive(false);
+        if (notice_) notice_->setActive(false);
         speed = 2;
     } else {
         speed = 5;
@@ -92,12 +98,12 @@ void Loding::clickTongyi() {
     if (gou) gou->setActive(!gou->activeSelf());
 }
 
-void Loding::clickPrivacy() { engine::Log::info("open privacy page"); }
-void Loding::clickTerms() { engine::Log::info("open terms page"); }
+// The native side knows the pages.
+void Loding::clickPrivacy() { Qeb::Jump2PrivacyCenter(""); }
+void Loding::clickTerms() { Qeb::Jump2TermsUse(""); }
 
 void Loding::clickYes() {
-    if (firstGame && firstGame->childCount() > 1 && firstGame->child(1).childCount() > 0)
-        firstGame->child(1).child(0).setActive(true);
+    if (acceptedMark_) acceptedMark_->setActive(true);
     SUIManager::Instance->CloseUI(EUITYPE::Loding);
 }
 
@@ -105,6 +111,10 @@ void Loding::clickNo() { object().scene().requestQuit(); }
 
 void Loding::OnExit() {
     SUIBase::OnExit();
+    enterGame(object().scene());
+}
+
+void Loding::enterGame(engine::Scene& scene) {
     auto& p = prefs();
     p.setString("firstGame", "firstGame");
     SUIManager::Instance->OpenUI(EUITYPE::MainUI);
@@ -112,7 +122,7 @@ void Loding::OnExit() {
     if (p.hasKey("numberical")) {
         if (gm) gm->numerical = p.getInt("numberical", 0) == 1;
     } else {
-        int v = QSDKManager::GetAB("numerical_switch", 2);
+        int v = QSDKManager::GetAB(remote::numerical_switch);
         if (gm) gm->numerical = v == 1;
         p.setInt("numberical", v);
     }

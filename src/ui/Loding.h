@@ -8,7 +8,11 @@
 #include "platform/core/Ref.h"
 #include "ui/SUIBase.h"
 
-namespace engine { class Object; }
+namespace engine {
+class Image;
+class Object;
+class Scene;
+}  // namespace engine
 
 namespace hexpop {
 
@@ -32,9 +36,21 @@ public:
     void clickYes();
     void clickNo();
 
+    // What closing the loading screen does for the game: the first-launch
+    // marks, the home screen, the reward-numbers switch and the SDK's entry.
+    // Also run when the loading screen's template is missing.
+    static void enterGame(engine::Scene& scene);
+
 private:
     void barFull();
     void bindButtons();
+    void resolveWidgets();
+
+    engine::Ref<engine::Image> fill_;       // child 0 of child 0 of child 2
+    engine::Ref<engine::Object> runner_;    // child 1 of child 2
+    engine::Ref<engine::Object> notice_;    // firstGame's child 0
+    engine::Ref<engine::Object> accepted_;  // firstGame's child 1
+    engine::Ref<engine::Object> acceptedMark_;  // its child 0
 };
 
 }  // namespace hexpop

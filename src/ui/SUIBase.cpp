@@ -11,20 +11,13 @@ namespace hexpop {
 
 void SUIBase::awake() {}
 
-void SUIBase::onDestroy() {
-    if (languageListener_) LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, languageListener_);
-    languageListener_ = 0;
-}
-
 void SUIBase::OnEnter() {
     object().setActive(true);
     _handleAble = true;
     if (!GameManager::Instance) return;
     applyLanguageFonts();
     // A language chosen while the screen is up changes its fonts with its texts.
-    if (!languageListener_)
-        languageListener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage,
-                                                           [this] { applyLanguageFonts(); });
+    if (!languageListener_.active()) languageListener_ = LanguageListener([this] { applyLanguageFonts(); });
 }
 
 void SUIBase::applyLanguageFonts() {

@@ -5,6 +5,7 @@
 #include <any>
 #include <utility>
 
+#include "locale/Localization.h"
 #include "platform/core/Component.h"
 #include "ui/UITypes.h"
 
@@ -28,12 +29,10 @@ public:
     void Init(const std::any&) {}
 
     void awake() override;
-    // Screens that override this call it too.
-    void onDestroy() override;
 
 private:
     void applyLanguageFonts();
-    int languageListener_ = 0;
+    LanguageListener languageListener_;
 };
 
 // Registers the template fields every screen shares (UIType, UILevelType, ...).

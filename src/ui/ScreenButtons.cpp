@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/PAudiosManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
@@ -18,5 +19,7 @@ engine::Button* onClick(engine::Object& screen, std::string_view path, std::func
     button->onClick.addListener(std::move(action));
     return button;
 }
+
+void buttonSound() { PAudiosManager::play(&PAudiosManager::key); }
 
 }  // namespace hexpop

@@ -16,4 +16,7 @@ namespace hexpop {
 
 engine::Button* onClick(engine::Object& screen, std::string_view path, std::function<void()> action);
 
+// The button sound ("key" clip) that a button's handler plays first.
+void buttonSound();
+
 }  // namespace hexpop

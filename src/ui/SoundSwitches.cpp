@@ -35,4 +35,25 @@ bool flipVibrationSwitch() {
 
 bool switchIsOn(const char* key) { return engine::PlayerPrefs::instance().getInt(key, 0) != 1; }
 
+namespace {
+// The sound player's flags when there is one, else the mirror keys.
+bool musicOn() {
+    const PAudiosManager* audio = PAudiosManager::Instance;
+    return audio ? audio->isMute : switchIsOn(kMusicSwitchKey);
+}
+bool soundOn() {
+    const PAudiosManager* audio = PAudiosManager::Instance;
+    return audio ? audio->sound : switchIsOn(kSoundSwitchKey);
+}
+}  // namespace
+
+bool anySoundOn() { return musicOn() || soundOn(); }
+
+bool setAllSound(bool on) {
+    const bool musicChanges = musicOn() != on, soundChanges = soundOn() != on;
+    if (musicChanges) flipMusicSwitch();
+    if (soundChanges) flipSoundSwitch();
+    return musicChanges || soundChanges;
+}
+
 }  // namespace hexpop

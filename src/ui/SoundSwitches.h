@@ -17,4 +17,10 @@ bool flipVibrationSwitch();
 // What a mirror key says (missing: on).
 bool switchIsOn(const char* key);
 
+// Music and sound effects both on or both off; they stay as they are when
+// they already are. True when that changed anything.
+bool setAllSound(bool on);
+// Either the music or the sound effects are on.
+bool anySoundOn();
+
 }  // namespace hexpop

@@ -27,6 +27,7 @@ void showToast(engine::Scene& scene, const std::string& message, float seconds) 
     auto& text = label.addComponent<engine::Text>();
     text.text = message;
     text.fontSize = 34;
+    text.color = engine::Color::white();  // light on the dark panel
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
     scene.destroy(toast, seconds);

@@ -6,6 +6,6 @@ namespace engine { class Scene; }
 
 namespace hexpop {
 
-void showToast(engine::Scene& scene, const std::string& message, float seconds = 3.0f);
+void showToast(engine::Scene& scene, const std::string& message, float seconds = 6.0f);
 
 }  // namespace hexpop

@@ -359,7 +359,7 @@ TEST(LevelCatalogue, ADocumentChangedOnDiskIsReadAgain) {
     dir.write("Level/Level2.json", "{\"levelId\": 2,");
     EXPECT_TRUE(catalogue.GetAllLevelData().empty());
     ASSERT_EQ(catalogue.loadErrors.size(), 1u);
-    EXPECT_EQ(catalogue.loadErrors[0].file, "Level2");
+    EXPECT_EQ(catalogue.loadErrors[0].file, "Level2.json");
     EXPECT_NE(catalogue.loadErrors[0].message.find("parse error"), std::string::npos);
 }
 

@@ -53,6 +53,19 @@ fs::path assetsWithLevels(const TempDir& into, const fs::path& levelDir) {
     return assets;
 }
 
+fs::path assetsWithout(const TempDir& into, const std::set<std::string>& missing, const fs::path& levelDir) {
+    const fs::path shipped = HEXPOP_SOURCE_ASSETS;
+    const fs::path assets = into.path() / "assets";
+    for (auto it = fs::recursive_directory_iterator(shipped); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relative = fs::relative(it->path(), shipped);
+        if (!levelDir.empty() && *relative.begin() == "Level") continue;
+        if (it->is_directory()) fs::create_directories(assets / relative);
+        else if (!missing.count(relative.string())) fs::create_symlink(it->path(), assets / relative);
+    }
+    if (!levelDir.empty()) fs::create_directory_symlink(fs::absolute(levelDir), assets / "Level");
+    return assets;
+}
+
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream ss;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine { class Scene; }
@@ -34,6 +35,12 @@ private:
 // An assets folder below `into` that is the shipped one (linked entry by
 // entry) except for Level/, which is `levelDir`.
 std::filesystem::path assetsWithLevels(const TempDir& into, const std::filesystem::path& levelDir);
+
+// An assets folder below `into` that is the shipped one linked file by file,
+// without the files in `missing` ("balls/red.json"), and with `levelDir` as
+// its Level/ folder (the shipped one when empty).
+std::filesystem::path assetsWithout(const TempDir& into, const std::set<std::string>& missing,
+                                    const std::filesystem::path& levelDir = {});
 
 std::string readFile(const std::filesystem::path& file);
 

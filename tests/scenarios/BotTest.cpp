@@ -103,7 +103,7 @@ TEST_P(BotLevel, WinsWithinTheMoveBudget) {
 
     ASSERT_TRUE(result.started) << "level " << level << " was not laid out";
     if (!result.shootable)
-        GTEST_SKIP() << "level " << level << " never lets the player shoot (a props level waits for the props bar)";
+        GTEST_SKIP() << "level " << level << " never lets the player shoot";
     EXPECT_TRUE(result.won) << describe(result);
     EXPECT_FALSE(BoardSnapshot::of(game.map()).hasColours());
     EXPECT_GE(result.movesLeft, 0);

@@ -12,6 +12,8 @@ namespace hexpop::testing {
 namespace {
 
 constexpr const char* kCashEconomyOn = R"({"lucky_gold_switch": 1})";
+// The desktop's do-nothing SDK turns every switch on; this is a native side that says no.
+constexpr const char* kCashEconomyOff = R"({"lucky_gold_switch": 2})";
 constexpr int kAimRight = 10;
 
 int played(const ShotResult& run, const std::string& clip) {
@@ -71,6 +73,7 @@ TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
 TEST(EconomyScenario, WithTheCashEconomyOffOnlyCoinsPay) {
     ShotPlay how{{row("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
     how.frames = 560;
+    how.remoteConfig = kCashEconomyOff;
     const ShotResult run = play(how);
     expectLevelPlayed(run);
     EXPECT_GT(run.state("goldNumber").get<int>(), 0);

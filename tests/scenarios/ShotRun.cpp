@@ -1,9 +1,15 @@
 #include "scenarios/ShotRun.h"
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <fstream>
+#include <thread>
 
 #include "game/GameSceneHarness.h"
 
@@ -19,6 +25,21 @@ namespace {
 const char* kPrefs = R"({"int": {"hightScore": 2}, "string": {"firstGame": "firstGame", "OneGame": "1"}})";
 constexpr int kSeed = 7;
 constexpr int kPointerHeight = 580;  // pixels from the top: inside the aim band
+
+// Starts `command` through the shell, which becomes the game (exec), and
+// kills it with SIGKILL after `seconds`; -9 when the kill ended it.
+int runAndKill(const std::string& command, double seconds) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
 
 json rowsOf(const json& dump) { return dump.value(json::json_pointer("/grid/rows"), json::array()); }
 
@@ -99,25 +120,36 @@ ShotResult play(const ShotPlay& how) {
     dir.write("levels/Level1.json", levelDocument(1, 10, {std::vector<LevelCell>(11, {1, 0})}));
     dir.write("levels/Level2.json", levelDocument(2, how.moves, how.rows));
     const fs::path assets = assetsWithLevels(dir, levels);
-    const fs::path data = dir.path() / "data";
-    dir.write("data/prefs.json", kPrefs);
-    if (!how.remoteConfig.empty()) dir.write("data/remote_config.json", how.remoteConfig);
+    const fs::path data = how.dataDir.empty() ? dir.path() / "data" : fs::path(how.dataDir);
+    if (!fs::exists(data / "prefs.json")) {
+        fs::create_directories(data);
+        std::ofstream(data / "prefs.json") << kPrefs;
+    }
+    if (!how.remoteConfig.empty()) std::ofstream(data / "remote_config.json") << how.remoteConfig;
     std::string script = kStartFromHome + std::string("\n");
     for (const std::string& line : how.script) script += line + "\n";
     const fs::path scriptFile = dir.write("script.txt", script);
 
-    std::string command = std::string(HEXPOP_BINARY) + " --headless --seed " + std::to_string(kSeed) + " --frames " +
-                          std::to_string(how.frames) + " --data-dir " + data.string() + " --assets " +
+    const std::string frames = how.killAfterSeconds > 0 ? std::string() : " --frames " + std::to_string(how.frames);
+    std::string command = std::string(HEXPOP_BINARY) + " --headless --seed " + std::to_string(kSeed) + frames +
+                          " --data-dir " + data.string() + " --assets " +
                           assets.string() + " --script " + scriptFile.string() + " --dump-state " +
                           (dir.path() / "dump.json").string() + " --log-file " + (dir.path() / "log.txt").string();
     if (how.dev) command += " --dev";
+    for (const std::string& arg : how.args) command += " " + arg;
     command += " > /dev/null 2>&1";
 
     ShotResult result;
-    const int status = std::system(command.c_str());
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (how.killAfterSeconds > 0) {
+        result.exitCode = runAndKill(command, how.killAfterSeconds);
+    } else {
+        const int status = std::system(command.c_str());
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     result.log = readFile(dir.path() / "log.txt");
     result.dump = json::parse(readFile(dir.path() / "dump.json"), nullptr, false);
+    std::stringstream calls(readFile(data / "sdk-calls.jsonl"));
+    for (std::string line; std::getline(calls, line);) result.sdkCalls.push_back(json::parse(line, nullptr, false));
     return result;
 }
 

@@ -34,6 +34,13 @@ struct ShotPlay {
     std::vector<std::string> script;  // lines of the automation script
     long long frames = 420;
     bool dev = false;  // --dev: the developer keys
+    std::vector<std::string> args = {};  // more switches ("--sdk-sim", "reward")
+    // The data folder to play in (kept by the caller, for a second run);
+    // empty: a fresh one. A second launch's prefs.json is put there when it has none.
+    std::string dataDir;
+    // More than 0: the run is not ended by `frames` but killed with SIGKILL
+    // this many seconds of real time after it started (no state dump then).
+    double killAfterSeconds = 0;
     std::string remoteConfig = {};  // remote_config.json of the data folder, when given
 };
 
@@ -41,6 +48,7 @@ struct ShotResult {
     int exitCode = -1;
     nlohmann::json dump;
     std::string log;
+    std::vector<nlohmann::json> sdkCalls;  // the lines of sdk-calls.jsonl (--sdk-log)
 
     // Kind in the cell `column` of the row `fromTop` rows below the top row.
     int kindFromTop(int column, int fromTop) const;

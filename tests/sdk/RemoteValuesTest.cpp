@@ -1,52 +1,151 @@
+// Remote values: how an A/B group's text from the native side becomes a
+// game value, the switches, what the desktop answers, and the developer's
+// stand-in file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "game/GameSceneHarness.h"
+#include "sdk/SdkTestSupport.h"
+#include "sdk/analytics/QebAb.h"
+#include "sdk/bridge/LocalAbContent.h"
+#include "sdk/facade/QAds.h"
 #include "sdk/facade/QSDKManager.h"
 
-using hexpop::QSDKManager;
-
+namespace hexpop::testing {
 namespace {
-std::string writeFile(const std::string& text) {
-    char path[] = "/tmp/hexpop-remote-XXXXXX";
-    int fd = mkstemp(path);
-    close(fd);
-    std::ofstream(path) << text;
-    return path;
-}
-}  // namespace
 
-// A folder by that name in the data folder aborted the game.
-TEST(RemoteValues, AFolderInTheFilesPlaceIsIgnored) {
-    QSDKManager::clearRemoteValues();
-    char path[] = "/tmp/hexpop-remote-dir-XXXXXX";
-    ASSERT_NE(mkdtemp(path), nullptr);
-    EXPECT_FALSE(QSDKManager::loadRemoteValues(path));
-    EXPECT_FALSE(QSDKManager::IsFunOpen());
-    rmdir(path);
+struct ValueCase {
+    const char* name;
+    std::string content;  // the app group's text
+    int expected;         // GetAB("pot_switch", 2)
+};
+
+class RemoteValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(RemoteValue, AMemberThatIsMissingEmptyOrNotANumberGivesTheDefault) {
+    ScopedBridge bridge;
+    bridge->abContent[QAds::ServerIdName()] = GetParam().content;
+    EXPECT_EQ(QSDKManager::GetAB("pot_switch", 2), GetParam().expected);
 }
 
-TEST(RemoteValues, AFileStandsInForTheNativeSide) {
-    QSDKManager::clearRemoteValues();
-    EXPECT_FALSE(QSDKManager::loadRemoteValues("/nonexistent/remote_config.json"));
-    EXPECT_FALSE(QSDKManager::IsFunOpen()) << "without remote content the reward economy is off";
+INSTANTIATE_TEST_SUITE_P(Contents, RemoteValue,
+                         ::testing::Values(ValueCase{"Number", R"({"pot_switch":1})", 1},
+                                           ValueCase{"NumericText", R"({"pot_switch":"1"})", 1},
+                                           ValueCase{"NegativeText", R"({"pot_switch":"-3"})", -3},
+                                           ValueCase{"EmptyText", R"({"pot_switch":""})", 2},
+                                           ValueCase{"OtherKey", R"({"other":1})", 2},
+                                           ValueCase{"NotANumber", R"({"pot_switch":"on"})", 2},
+                                           ValueCase{"Fraction", R"({"pot_switch":1.5})", 2},
+                                           ValueCase{"TooLarge", R"({"pot_switch":4294967296})", 2},
+                                           ValueCase{"Boolean", R"({"pot_switch":true})", 2},
+                                           ValueCase{"NoContent", "", 2},
+                                           ValueCase{"NotJson", "pot_switch=1", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemoteValue, EmptyContentIsLoggedAsTheDefault) {
+    ScopedBridge bridge;
+    ScopedLog log;
+    ScopedSdkLog open;
     EXPECT_EQ(QSDKManager::GetAB("progress_bar_first", 2), 2);
+    EXPECT_TRUE(log.has("SdkMgr:--GetAb-default：serverName:" + QAds::ServerIdName() + "--value:2")) << log.text();
+    bridge->abContent[QAds::ServerIdName()] = R"({"progress_bar_first":3})";
+    EXPECT_EQ(QSDKManager::GetAB("progress_bar_first", 2), 3);
+    EXPECT_TRUE(log.has("--GetAb-noDefault：serverName:" + QAds::ServerIdName() + R"(--value:{"progress_bar_first":3})"));
+}
 
-    std::string good = writeFile(R"({"lucky_gold_switch": 1, "progress_bar_first": 3, "numerical_switch": "x"})");
-    EXPECT_TRUE(QSDKManager::loadRemoteValues(good));
+struct SwitchCase {
+    const char* name;
+    const char* group;
+    std::string content;
+    bool rate, fun, audit;
+};
+
+class Switches : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(Switches, ASwitchIsOnOnlyWhenItsGroupSaysOne) {
+    const SwitchCase& c = GetParam();
+    ScopedBridge bridge;
+    if (c.group) bridge->abContent[c.group] = c.content;
+    EXPECT_EQ(QSDKManager::IsRateOpen(), c.rate);
+    EXPECT_EQ(QSDKManager::IsFunOpen(), c.fun);
+    EXPECT_EQ(QebAb::IsAuditMode(), c.audit);
+    EXPECT_FALSE(QSDKManager::IsAuditOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, Switches,
+    ::testing::Values(SwitchCase{"NoContent", nullptr, "", false, false, true},
+                      SwitchCase{"FunOn", "eid", R"({"lucky_gold_switch":1})", false, true, true},
+                      SwitchCase{"FunNotANumber", "eid", R"({"lucky_gold_switch":"yes"})", false, false, true},
+                      SwitchCase{"FunInTheWrongGroup", "rate", R"({"lucky_gold_switch":1})", false, false, true},
+                      SwitchCase{"RateOn", "rate", R"({"fun_rate_switch":1})", true, false, true},
+                      SwitchCase{"AuditOff", "audit_mode", R"({"audit_mode_switch":0})", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Switches, TheDesktopProxyTurnsEverySwitchOnAndAuditOff) {
+    QMgr mgr;
+    mgr.useBridge(std::make_unique<QDefaultProxy>());
+    LocalAbContent::Instance().clear();
+    EXPECT_EQ(mgr.GetAb<int>("eid", "lucky_gold_switch", 2), 1);
+    EXPECT_EQ(mgr.GetAb<int>("rate", "fun_rate_switch", 2), 1);
+    EXPECT_EQ(mgr.GetAb<int>("audit_mode", "audit_mode_switch", 1), 0);
+    EXPECT_EQ(mgr.GetAb<int>("hexpop", "pot_switch", 2), 2);
+}
+
+TEST(Switches, TestHooksStandInForTheNativeSide) {
+    QSDKManager::clearRemoteValues();
+    EXPECT_FALSE(QSDKManager::IsFunOpen()) << "with no remote values at all the reward economy is off";
+    QSDKManager::setFunOpen(true);
+    EXPECT_TRUE(QSDKManager::IsFunOpen());
+    QSDKManager::setRemoteValue("pot_open_level", 9);
+    EXPECT_EQ(QSDKManager::GetAB("pot_open_level", 5), 9);
+    QSDKManager::setFunOpen(false);
+    EXPECT_FALSE(QSDKManager::IsFunOpen());
+    LocalAbContent::Instance().clear();
+    EXPECT_TRUE(QSDKManager::IsFunOpen()) << "back to the desktop proxy's answer";
+}
+
+TEST(DeveloperRemoteValues, AFileOfGroupsReplacesTheProxysAnswersAndABrokenOneChangesNothing) {
+    TempDir dir;
+    LocalAbContent::Instance().clear();
+    EXPECT_FALSE(QSDKManager::loadRemoteValues((dir.path() / "none.json").string()));
+    EXPECT_TRUE(QSDKManager::IsFunOpen());
+
+    ScopedLog log;
+    const auto good = dir.write("good.json", R"({"eid": {"lucky_gold_switch": 2}, ")" + QAds::ServerIdName() +
+                                                 R"(": {"pot_switch": 1}, "rate": "not an object"})");
+    EXPECT_TRUE(QSDKManager::loadRemoteValues(good.string()));
+    EXPECT_FALSE(QSDKManager::IsFunOpen());
+    EXPECT_EQ(QSDKManager::GetAB("pot_switch", 2), 1);
+    EXPECT_TRUE(log.has("remote value rate")) << log.text();
+
+    LocalAbContent::Instance().clear();
+    const auto broken = dir.write("broken.json", R"({"eid": {"lucky_gold_switch": )");
+    EXPECT_FALSE(QSDKManager::loadRemoteValues(broken.string()));
+    EXPECT_TRUE(QSDKManager::IsFunOpen());
+    EXPECT_TRUE(log.has("remote values ignored")) << log.text();
+    EXPECT_TRUE(log.has("broken.json")) << log.text();
+}
+
+TEST(DeveloperRemoteValues, PlainNumbersByKeyGoToTheSwitchsGroupOrTheAppsGroup) {
+    TempDir dir;
+    QSDKManager::clearRemoteValues();
+    const auto flat = dir.write("flat.json", R"({"lucky_gold_switch": 1, "progress_bar_first": 3, "numerical_switch": "x"})");
+    EXPECT_TRUE(QSDKManager::loadRemoteValues(flat.string()));
     EXPECT_TRUE(QSDKManager::IsFunOpen());
     EXPECT_EQ(QSDKManager::GetAB("progress_bar_first", 2), 3);
     EXPECT_EQ(QSDKManager::GetAB("numerical_switch", 2), 2) << "a value that is not a whole number is skipped";
-
-    QSDKManager::clearRemoteValues();
-    std::string damaged = writeFile("{\"lucky_gold_switch\": ");
-    EXPECT_FALSE(QSDKManager::loadRemoteValues(damaged));
-    EXPECT_FALSE(QSDKManager::IsFunOpen());
-    std::remove(good.c_str());
-    std::remove(damaged.c_str());
     QSDKManager::clearRemoteValues();
 }
+
+// A folder by that name in the data folder aborted the game.
+TEST(DeveloperRemoteValues, AFolderInTheFilesPlaceIsIgnored) {
+    TempDir dir;
+    QSDKManager::clearRemoteValues();
+    EXPECT_FALSE(QSDKManager::loadRemoteValues(dir.path().string()));
+    EXPECT_FALSE(QSDKManager::IsFunOpen());
+}
+
+}  // namespace
+}  // namespace hexpop::testing

@@ -1,6 +1,7 @@
 // spritegen — writes the sprite families that follow a pattern (colour balls, aim dots, banknote
-// marks and coins, buttons, dice, gems, backgrounds, the home screen's art) into the sprite folder. The one-of-a-kind sprites
-// there are drawn by hand and left alone. The output is committed; the game never runs this.
+// marks and coins, buttons, dice, gems, backgrounds, the home screen's art, the props bar's pieces)
+// into the sprite folder. The one-of-a-kind sprites there are drawn by hand and left alone. The
+// output is committed; the game never runs this.
 //
 //   spritegen [SPRITE_DIR]      (default: assets/sprites)
 
@@ -16,6 +17,7 @@
 #include "Backgrounds.h"
 #include "HomeArt.h"
 #include "Logo.h"
+#include "PropsBar.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path dir = argc > 1 ? argv[1] : "assets/sprites";
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
         spritegen::writeLoadingBackground(dir);
         spritegen::writeLogo(dir);
         spritegen::writeHomeArt(dir);
+        spritegen::writePropsBarArt(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;

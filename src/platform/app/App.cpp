@@ -1,23 +1,24 @@
 #include "platform/app/App.h"
 
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 
+#include "platform/app/BuildId.h"
+#include "platform/app/ReplayRules.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/storage/BackgroundWriter.h"
+#include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace engine {
 
 App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()) {
-    if (!options_.seedGiven) {
-        // Every launch plays differently; the logged seed replays this one.
-        options_.seed = Random::entropySeed();
-        Log::info("random seed " + std::to_string(options_.seed) + " (--seed " + std::to_string(options_.seed) +
-                  " replays this run)");
-    }
+    // Every launch plays differently unless a seed is given (init() logs the seed).
+    if (!options_.seedGiven) options_.seed = Random::entropySeed();
     Random::global().setSeed(options_.seed);
 }
 
@@ -27,7 +28,12 @@ App::~App() {
 }
 
 bool App::init(std::string& error) {
+    const bool seedGiven = options_.seedGiven;
     if (!options_.scriptFile.empty() && !Script::load(options_.scriptFile, script_, error)) return false;
+    if (!startReplay(error)) return false;
+    if (!seedGiven && !script_.replay)
+        Log::info("random seed " + std::to_string(options_.seed) + " (--seed " + std::to_string(options_.seed) +
+                  " replays this run)");
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
@@ -46,7 +52,27 @@ bool App::init(std::string& error) {
     return true;
 }
 
+bool App::startReplay(std::string& error) {
+    if (!adoptReplay(script_, options_.scriptFile, buildId(), options_, error)) return false;
+    if (script_.replay) {
+        Random::global().setSeed(options_.seed);
+        Log::info("playing the replay " + options_.scriptFile + " (seed " + std::to_string(options_.seed) + ")");
+    }
+    for (const ScriptEvent& e : script_.events) lastScriptFrame_ = std::max(lastScriptFrame_, e.frame);
+
+    recording_ = !options_.recordFile.empty() || !options_.headless;
+    if (!options_.recordFile.empty() && !recorder_.recordTo(options_.recordFile, error)) return false;
+    namespace f = replay_field;
+    recorder_.setField(f::kBuild, buildId());
+    recorder_.setField(f::kSeed, std::to_string(options_.seed));
+    if (options_.dev) recorder_.setField(f::kDev, "1");
+    if (!options_.lang.empty()) recorder_.setField(f::kLang, options_.lang);
+    if (!options_.country.empty()) recorder_.setField(f::kCountry, options_.country);
+    return true;
+}
+
 void App::handle(const AppEvent& e) {
+    frameEvents_.push_back(e);
     switch (e.kind) {
         case AppEvent::Kind::Quit:
             // Pause first, so the game saves its progress before it goes.
@@ -81,7 +107,10 @@ void App::applyScript() {
             case ScriptEvent::Kind::Down: in.press(e.position); break;
             case ScriptEvent::Kind::Move: in.move(e.position); break;
             case ScriptEvent::Kind::Up: in.release(e.position); break;
-            case ScriptEvent::Kind::Key: in.keysDown.insert(e.key); break;
+            case ScriptEvent::Kind::KeyDown: in.pressKey(e.key); break;
+            case ScriptEvent::Kind::KeyUp: in.releaseKey(e.key); break;
+            case ScriptEvent::Kind::Text: in.typeText(e.key); break;
+            case ScriptEvent::Kind::Step: scriptStep_ = e.seconds; break;
             case ScriptEvent::Kind::Pause: handle({AppEvent::Kind::Pause}); break;
             case ScriptEvent::Kind::Resume: handle({AppEvent::Kind::Resume}); break;
             case ScriptEvent::Kind::FocusGained: handle({AppEvent::Kind::FocusGained}); break;
@@ -92,13 +121,26 @@ void App::applyScript() {
 }
 
 void App::frame(double realSeconds) {
+    const long long frameNo = scene_->time().frameCount + 1;
+    frameEvents_.clear();
+    scriptStep_.reset();
     std::vector<AppEvent> events;
     backend_->poll(scene_->input(), events);
     for (auto& e : events) handle(e);
     applyScript();
+    // A replay's frames last what they lasted when it was recorded.
+    double step = realSeconds;
+    if (scriptStep_) step = *scriptStep_;
+    else if (script_.replay && frameNo <= lastScriptFrame_) step = kFixedStep;
+    if (!quit_)
+        for (auto& hook : frameHooks_) hook(*scene_);
+    if (recording_) {
+        recorder_.frame(frameNo, step, scene_->input().events, frameEvents_);
+        quitRecorded_ = quitRecorded_ || quit_;
+    }
     if (quit_) return;
-    for (auto& hook : frameHooks_) hook(*scene_);
-    scene_->tick(realSeconds);
+    windowKeys();
+    scene_->tick(step);
     backend_->draw(*scene_);
     scene_->input().endFrame();
     if (PlayerPrefs* prefs = PlayerPrefs::opened())
@@ -122,6 +164,29 @@ int App::run() {
     return finish();
 }
 
+void App::windowKeys() {
+    const Input& input = scene_->input();
+    if (input.keyDown("f12") && recording_) saveReplay();
+}
+
+std::string App::saveReplay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string path = Paths::dataDir() + "/replay-" + stamp + ".txt";
+    for (int n = 2; std::filesystem::exists(path); ++n) path = Paths::dataDir() + "/replay-" + stamp + "-" + std::to_string(n) + ".txt";
+
+    // The replay stops where the run stands now.
+    std::string error;
+    const bool saved = recorder_.save(path, scene_->time().frameCount, error);
+    if (saved) Log::info("replay saved to " + path);
+    else Log::error(error);
+    if (replaySaved_) replaySaved_(saved ? path : "");
+    return saved ? path : "";
+}
+
 void App::flushSaves() {
     if (PlayerPrefs* prefs = PlayerPrefs::opened()) prefs->flush();
     BackgroundWriter::shared().flush();
@@ -131,6 +196,14 @@ int App::finish() {
     flushSaves();  // the end of a --frames run is a quit too
     int code = 0;
     std::string error;
+    // A run that ended without a quit names how many frames it ran, so its
+    // replay stops there too.
+    if (!options_.recordFile.empty()) {
+        if (!recorder_.save(options_.recordFile, quitRecorded_ ? -1 : scene_->time().frameCount, error)) {
+            Log::error(error);
+            code = 1;
+        }
+    }
     if (!options_.dumpStateFile.empty() && !dump_.write(*scene_, options_.dumpStateFile, error)) {
         Log::error(error);
         code = 1;

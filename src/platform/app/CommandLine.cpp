@@ -16,9 +16,14 @@ std::string usageText() {
            "              [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]\n"
            "              [--log-file FILE] [--log-level debug|info|warn|error|off]\n"
            "              [--window WxH] [--dev] [--bot] [--gallery] [--check-levels [DIR]]\n"
+           "              [--sdk-sim [play|reward|close|fail]] [--sdk-log]\n"
            "              [--lang en|pt|vi|th|id|ms] [--country TH|ID|VN|BR|MY|US] [--clock-shift DURATION]\n"
+           "              [--record FILE]\n"
            "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
-           "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n";
+           "  --sdk-sim  adverts are simulated: shown over the game, answered later from another thread\n"
+           "  --sdk-log  every SDK call and event to sdk-calls.jsonl in the data folder\n"
+           "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n"
+           "  --record  writes a replay of the run; --script FILE plays it again\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -38,6 +43,7 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--dev") o.dev = true;
         else if (a == "--bot") o.bot = true;
         else if (a == "--gallery") o.gallery = true;
+        else if (a == "--sdk-log") o.sdkLog = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -59,6 +65,7 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--script") { if (!value(o.scriptFile)) return false; }
         else if (a == "--dump-state") { if (!value(o.dumpStateFile)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshotFile)) return false; }
+        else if (a == "--record") { if (!value(o.recordFile)) return false; }
         else if (a == "--log-file") { if (!value(o.logFile)) return false; }
         else if (a == "--log-level") { if (!value(o.logLevel)) return false; }
         else if (a == "--lang") { if (!value(o.lang)) return false; }
@@ -71,6 +78,9 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
         else if (a == "--check-levels") {
             o.checkLevels = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevelsDir = args[++i];
+        } else if (a == "--sdk-sim") {
+            o.sdkSim = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.sdkSimOutcome = args[++i];
         } else {
             error = "unknown argument '" + a + "'";
             return false;

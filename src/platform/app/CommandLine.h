@@ -3,7 +3,8 @@
 // hexpop [--headless | --offscreen] [--frames N] [--seed N] [--data-dir DIR]
 //        [--assets DIR] [--script FILE] [--dump-state FILE] [--screenshot FILE]
 //        [--log-file FILE] [--log-level L] [--dev] [--bot] [--gallery] [--check-levels [DIR]]
-//        [--lang CODE] [--country CODE] [--clock-shift DURATION]
+//        [--sdk-sim [OUTCOME]] [--sdk-log]
+//        [--lang CODE] [--country CODE] [--clock-shift DURATION] [--record FILE]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct AppOptions {
     std::string scriptFile;
     std::string dumpStateFile;
     std::string screenshotFile;
+    std::string recordFile;  // a replay of this run is written here
     std::string logFile;
     std::string logLevel;
     bool dev = false;      // developer keys
@@ -28,6 +30,9 @@ struct AppOptions {
     bool gallery = false;  // show every sprite instead of the game
     bool checkLevels = false;
     std::string checkLevelsDir;  // empty: the packaged levels
+    bool sdkSim = false;         // the desktop ad simulator answers the SDK calls
+    std::string sdkSimOutcome;   // empty: its default
+    bool sdkLog = false;         // every SDK call to sdk-calls.jsonl in the data folder
     bool help = false;
     // For this run only, never stored: the display language, the country of
     // the money texts, and how far the game's wall clock is moved (checked by

@@ -71,9 +71,9 @@ struct FieldCodec<TemplateRef> {
     using Prepared = std::weak_ptr<const PreparedTemplate>;
     static bool prepare(const nlohmann::json& v, Prepared& out, TemplateLoadContext& ctx) {
         TemplateRef ref;
-        if (!readField(v, ref, ctx)) return false;
-        out = ref.weak();
-        return true;
+        const bool loaded = readField(v, ref, ctx);
+        out = ref.weak();  // a template that did not load still tells its path
+        return loaded;
     }
     static void apply(const Prepared& p, TemplateRef& out, FieldContext&) { out = TemplateRef(p.lock()); }
     static void copy(const TemplateRef& from, TemplateRef& to, const CopyContext&) { to = from; }
@@ -136,9 +136,10 @@ struct FieldCodec<std::vector<V>, std::enable_if_t<!std::is_same_v<V, bool>>> {
             ctx.fail(std::string("expected an array, got ") + v.type_name());
             return false;
         }
+        // A bad element is reported and kept as it came out; the others stay,
+        // so one missing ball template does not take the whole table with it.
         out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i)
-            if (!Element::prepare(v[i], out[i], ctx)) return false;
+        for (size_t i = 0; i < v.size(); ++i) Element::prepare(v[i], out[i], ctx);
         return true;
     }
     static void apply(const Prepared& p, std::vector<V>& out, FieldContext& ctx) {

@@ -1,6 +1,19 @@
 #include "platform/storage/JsonReader.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 namespace engine {
+
+double shortestDecimal(float value) {
+    if (!std::isfinite(value)) return 0;
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
+    if (ec != std::errc()) return value;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
 
 std::string jsonErrorText(const std::exception& e) {
     std::string text = e.what();

@@ -32,6 +32,11 @@ JsonRead parseJson(std::string_view text, const std::string& source);
 // Reads the file through readFile and parses it.
 JsonRead readJsonFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
 
+// A float as the double of its shortest decimal, so that JSON says 0.1
+// rather than 0.10000000149011612 and reads back as the same float. JSON has
+// no NaN or infinity; those become 0.
+double shortestDecimal(float value);
+
 // The library's words without its "[json.exception.type_error.302] " tag.
 std::string jsonErrorText(const std::exception& e);
 

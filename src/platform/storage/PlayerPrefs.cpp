@@ -25,18 +25,6 @@ std::unique_ptr<PlayerPrefs>& current() {
     return prefs;
 }
 
-// The float as the shortest decimal that reads back as the same float, so
-// the file says 0.1 rather than 0.10000000149011612. JSON has no NaN or
-// infinity; those are saved as 0.
-double shortestDecimal(float value) {
-    if (!std::isfinite(value)) return 0;
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    if (ec != std::errc()) return value;
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
-
 bool readInt(const json& v, int& out) {
     if (!v.is_number()) return false;
     double d = v.get<double>();
@@ -51,6 +39,12 @@ bool readFloat(const json& v, float& out) {
     if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) return false;
     out = static_cast<float>(d);
     return true;
+}
+
+// At debug level every change is logged, so a run can be compared with what
+// reached the disk (the crash test does).
+void logChange(const std::string& key, const std::string& value) {
+    if (Log::level() <= Log::Level::Debug) Log::debug("preference " + key + " = " + value);
 }
 
 template <class Map>
@@ -189,6 +183,7 @@ void PlayerPrefs::setInt(const std::string& key, int value) {
     eraseKey(key);
     values_.ints[key] = value;
     dirty_ = true;
+    logChange(key, std::to_string(value));
 }
 
 void PlayerPrefs::setFloat(const std::string& key, float value) {
@@ -196,6 +191,7 @@ void PlayerPrefs::setFloat(const std::string& key, float value) {
     eraseKey(key);
     values_.floats[key] = value;
     dirty_ = true;
+    logChange(key, json(shortestDecimal(value)).dump());
 }
 
 void PlayerPrefs::setString(const std::string& key, const std::string& value) {
@@ -203,6 +199,7 @@ void PlayerPrefs::setString(const std::string& key, const std::string& value) {
     eraseKey(key);
     values_.strings[key] = value;
     dirty_ = true;
+    logChange(key, json(value).dump());
 }
 
 bool PlayerPrefs::hasKey(const std::string& key) const {

@@ -84,7 +84,7 @@ std::vector<TextAsset> Resources::loadTextAssets(const std::string& folder) {
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
     for (const fs::path& p : files) {
-        if (auto text = readText(p)) out.push_back({p.stem().string(), std::move(*text)});
+        if (auto text = readText(p)) out.push_back({p.stem().string(), std::move(*text), p.filename().string()});
     }
     return out;
 }

@@ -15,6 +15,7 @@ namespace engine {
 struct TextAsset {
     std::string name;  // file name without its extension
     std::string text;
+    std::string fileName;  // with its extension ("Level12.json"), for messages
 };
 
 class Resources {

@@ -4,47 +4,50 @@
 // open (OnUIShow) and request it on a button (OnAdClick). For an
 // interstitial the caller's continuation runs at once; for a rewarded video
 // the reward runs only when the SDK reports it (the do-nothing answer, on
-// every platform without the native SDK, pays at once).
+// every platform without the native SDK, pays at once). The request goes to
+// the placement's ad positions (QAds), their filters, the bridge manager and
+// the chosen proxy.
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "sdk/analytics/QAdEvent.h"
+#include "sdk/bridge/BridgeTypes.h"
+#include "sdk/facade/Placements.h"
+#include "sdk/facade/RemoteKeys.h"
+
 namespace hexpop {
-
-// Interstitial placements. The member name is the placement's name in the
-// placement file, letter for letter.
-enum class FullAdsType : int {
-    getDollar = 0, getAmazon, getBox, PausRest, PausHome, LoseHome, LoseAgain, BoxRewards, DollarFull,
-};
-// Rewarded placements ("AddLigth" is spelled so in the placement file).
-enum class RewardAdsType : int {
-    flushTime = 0, ShopFree, AddMove, AddBoom, AddCaiqiu, AddLigth, AddLaser, OpenBox, DoubleDollar,
-};
-constexpr int kFullAdsTypeCount = 9;
-constexpr int kRewardAdsTypeCount = 9;
-const char* toString(FullAdsType type);
-const char* toString(RewardAdsType type);
-
-struct QAdEvent;  // the statistics record of an ad call; game callers pass none
 
 class QSDKManager {
 public:
     using AdAction = std::function<void()>;
 
+    // Start-up (the SDK host component QClient calls it): the crash reporter
+    // on Android and iOS, the bridge, the placement file, the app-open ad.
     static void OnGameInit();
+    // The player leaves the loading screen: the ad positions are built, the
+    // native side is told, the app-open ad shows when due.
     static void OnGameEnter();
     static bool IsSdkReady();
 
+    // The remote value of `key` in the app's A/B group, else the default.
     static int GetAB(const std::string& key, int defaultValue);
+    // The same for one of the game's remote values, with its own default.
+    static int GetAB(const RemoteKey& value) { return GetAB(value.key, value.defaultValue); }
     // The rating switch (group "rate", "fun_rate_switch" = 1).
     static bool IsRateOpen();
     // The reward-economy switch (group "eid", "lucky_gold_switch" = 1).
     static bool IsFunOpen();
     static bool IsAuditOpen() { return false; }
+    // Notices that the app's A/B group's values arrived.
+    static void AddAbListener(const AbAction& action);
+    static void RemoveAbListener(const AbAction& action);
 
     static void Track512Commit(const std::string& name, const std::string& value1, const std::string& value2);
+    // The game's event channel: source 513, value1 under eb_key1 and value2
+    // under eb_key2 when given, then every pair of `param`.
     static void Track513Commit(const std::string& name, std::optional<std::string> value1 = std::nullopt,
                                std::optional<std::string> value2 = std::nullopt,
                                const std::map<std::string, std::string>* param = nullptr);
@@ -81,13 +84,16 @@ public:
                           const QAdEvent* event = nullptr);
 
     // --- for tests and the desktop ---
-    // Remote values as the native side would deliver them.
+    // Remote values of the app's A/B group as the native side would deliver
+    // them (they replace the desktop proxies' answer for that group).
     static void setRemoteValue(const std::string& key, int value);
-    // Reads stand-in remote values from a JSON file ({"key": number, ...};
-    // "lucky_gold_switch": 1 turns the reward economy on). A missing file
+    // Reads stand-in remote values from a JSON file: A/B groups
+    // ({"eid": {"lucky_gold_switch": 2}, ...}) or plain numbers by key
+    // ({"lucky_gold_switch": 1} turns the reward economy on). A missing file
     // changes nothing; a damaged one is reported and ignored.
     static bool loadRemoteValues(const std::string& path);
     static void setFunOpen(bool open);
+    // No remote values at all: every value and switch takes its default.
     static void clearRemoteValues();
     // The network country the do-nothing answer gives (tests; default "US").
     static void setNetCountryCode(const std::string& code);

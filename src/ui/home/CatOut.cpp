@@ -1,6 +1,5 @@
 #include "ui/home/CatOut.h"
 
-#include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GameManager.h"
 #include "locale/Currency.h"
@@ -24,7 +23,6 @@ using engine::Object;
 
 namespace {
 
-void cashOutSound() { PAudiosManager::play(&PAudiosManager::key); }
 
 void setLabel(Object* o, const std::string& text) {
     if (!o) return;
@@ -132,7 +130,7 @@ void CatOut::showInfo() {
 }
 
 void CatOut::clickGoldAndDollar(int i) {
-    cashOutSound();
+    buttonSound();
     if (!tips) return;
     Object* tipText = engine::childAt(*tips, {1}, "tip text");
     const std::string cashGoal = std::to_string(wholeLocal(kCashGoal));
@@ -155,12 +153,12 @@ void CatOut::clickGoldAndDollar(int i) {
 }
 
 void CatOut::ClosTips() {
-    cashOutSound();
+    buttonSound();
     if (tips) hideFadingTip(*this, *tips);
 }
 
 void CatOut::clickBack() {
-    cashOutSound();
+    buttonSound();
     SUIManager::Instance->CloseUI(EUITYPE::CatOut);
 }
 
@@ -185,7 +183,7 @@ void CatOut::showAlbum(const Album& album, const std::vector<int>& held) {
 }
 
 void CatOut::clickShaiziBtn() {
-    cashOutSound();
+    buttonSound();
     QSDKManager::Track513Commit("c_cashout", "3", "1");
     const std::string goal = currentCurrency().symbol + std::to_string(wholeLocal(kDiceGoal));
     const Exchange* pieces = ledger();
@@ -195,12 +193,12 @@ void CatOut::clickShaiziBtn() {
 }
 
 void CatOut::clickBackShaizi() {
-    cashOutSound();
+    buttonSound();
     if (shaiziParent) shaiziParent->setActive(false);
 }
 
 void CatOut::clickBaoshi() {
-    cashOutSound();
+    buttonSound();
     QSDKManager::Track513Commit("c_cashout", "4", "1");
     const std::string goal = currentCurrency().symbol + std::to_string(wholeLocal(kGemGoal));
     const Exchange* pieces = ledger();
@@ -211,35 +209,35 @@ void CatOut::clickBaoshi() {
 }
 
 void CatOut::clickBackBaoshi() {
-    cashOutSound();
+    buttonSound();
     if (baoshiParent) baoshiParent->setActive(false);
 }
 
 void CatOut::clickHelp() {
-    cashOutSound();
+    buttonSound();
     QSDKManager::Track513Commit("s_instructions");
     if (tanchuang) tanchuang->setActive(true);
 }
 
 void CatOut::closeHelp() {
-    cashOutSound();
+    buttonSound();
     if (tanchuang) tanchuang->setActive(false);
 }
 
 void CatOut::clickContacts() {
-    cashOutSound();
+    buttonSound();
     QSDKManager::Track513Commit("s_enter_mail");
     QSDKManager::Jump2Email(supportEmail);
 }
 
 void CatOut::clickJilu() {
-    cashOutSound();
+    buttonSound();
     QSDKManager::Track513Commit("s_redeem_record");
     if (jilu) jilu->setActive(true);
 }
 
 void CatOut::clickJiluBack() {
-    cashOutSound();
+    buttonSound();
     if (jilu) jilu->setActive(false);
 }
 

@@ -17,7 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
+#include "sdk/share/QebShare.h"
 #include "ui/SUIManager.h"
 #include "ui/ScreenButtons.h"
 #include "ui/SoundSwitches.h"
@@ -31,7 +33,6 @@ namespace {
 
 engine::PlayerPrefs& homePrefs() { return engine::PlayerPrefs::instance(); }
 
-void buttonSound() { PAudiosManager::play(&PAudiosManager::key); }
 
 void track(const char* name, std::optional<std::string> value = std::nullopt) {
     QSDKManager::Track513Commit(name, std::move(value));
@@ -124,24 +125,42 @@ void MainUI::OnEnter() {
     Init();
     if (curLevel && GameManager::Instance) curLevel->text = std::to_string(GameManager::Instance->LeveL);
     checkWz();
-    // TODO(sdk): rerun checkWz when the "eid" group's remote values arrive
-    // (QebAb.AddAbListener), and forget that listener in OnExit.
+    QebAb::AddAbListener(QebAb::kFunGroup, funValues());
     checkTg();
     ImageInfo();
     checkRandowmPro();
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    // TODO(share): register OnShareCallback with the share service and add
-    // its EnterShare(1) to btn_Share here; forget both in OnExit.
+    QebShare::AddListener(shareNotices());
     if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
+    QebShare::CheckShare();
     breathingBtnShare();
 }
 
 void MainUI::OnExit() {
     stopRoutine("light sweep");
     if (btn_Share) btn_Share->onClick.removeAllListeners();
+    QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
+    QebShare::RemoveListener(shareNotices());
     SUIBase::OnExit();
+}
+
+void MainUI::onDestroy() {
+    // A screen destroyed while shown leaves no listener behind.
+    QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
+    QebShare::RemoveListener(shareNotices());
+}
+
+AbAction MainUI::funValues() {
+    return AbAction(this, [this](bool) { checkWz(); });
+}
+
+ShareAction MainUI::shareNotices() {
+    return ShareAction(this, [this](ShareType type, int rewardType, double rewardVal, int animType, bool open,
+                                    bool cross, double balance) {
+        OnShareCallback(type, rewardType, rewardVal, animType, open, cross, balance);
+    });
 }
 
 void MainUI::Init() {
@@ -537,8 +556,10 @@ void MainUI::clickBtnShare() {
     if (!btn_Share) return;
     engine::killTweens(*btn_Share);
     btn_Share->object().transform().setLocalScale({1, 1, 1});
-    // TODO(share): QebShare.EnterShare(1) once the share service is in.
+    enterShare(1);
 }
+
+void MainUI::enterShare(int step) { QebShare::EnterShare(step); }
 
 void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int animType, bool fissionSwitchOpen, bool,
                              double withdrawBalance) {
@@ -560,8 +581,7 @@ void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int an
             break;
         case ShareType::RewardAnim:
             startRoutine("share dollars", shareFlyDollarAll());
-            // TODO(share): QebShare.EnterShare(2) when rewardType is 3.
-            if (rewardType == 3) engine::Log::info("share: reward of type 3");
+            if (rewardType == 3) enterShare(2);
             break;
     }
 }

@@ -18,6 +18,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "sdk/bridge/BridgeTypes.h"
+#include "sdk/share/ShareTypes.h"
 #include "ui/SUIBase.h"
 
 namespace engine {
@@ -28,9 +30,6 @@ class Text;
 }  // namespace engine
 
 namespace hexpop {
-
-// What the share service reports. TODO(share): the share service's own type replaces this.
-enum class ShareType { StateChage = 0, IconAnim = 1, RewardAnim = 2 };
 
 class MainUI : public SUIBase {
 public:
@@ -83,6 +82,7 @@ public:
     void awake() override;
     void OnEnter() override;
     void OnExit() override;
+    void onDestroy() override;
 
     // Balances, level-free parts and the free-props button's art.
     void Init();
@@ -125,6 +125,9 @@ public:
                          bool crossSwitchOpen, double withdrawBalance);
 
 private:
+    // The screen's listeners of the "eid" values and of the share service, known by the screen.
+    AbAction funValues();
+    ShareAction shareNotices();
     void bindButtons();
     void tabArt(int selected);
     void showTab(int selected);
@@ -142,8 +145,8 @@ private:
     engine::Routine boughtPropFlight(int prop, int shopChild);
     engine::Routine shareFlyDollarAll();
     void flyProp(engine::Object& flying, int prop, engine::Vec3 from, float seconds);
-
-    bool economyButtonsBound_ = false;
+    // Hands the player to the share service's step (1: the share page, 2: after a reward).
+    void enterShare(int step);
 };
 
 }  // namespace hexpop

@@ -29,7 +29,6 @@ namespace {
 engine::PlayerPrefs& potPrefs() { return engine::PlayerPrefs::instance(); }
 std::string indexed(const char* prefix, int i) { return prefix + std::to_string(i); }
 void potSound() { PAudiosManager::play(&PAudiosManager::bubble_pot); }
-void keySound() { PAudiosManager::play(&PAudiosManager::key); }
 
 // The rewarded video's cut: three hours off a running countdown. It works on
 // the game state alone, so a reward that arrives after the screen closed
@@ -298,7 +297,7 @@ void PActivity::refresh() {
 }
 
 void PActivity::adClick() {
-    keySound();
+    buttonSound();
     QSDKManager::OnAdClick(RewardAdsType::flushTime, [] { cutCountdown(); });
 }
 
@@ -315,30 +314,30 @@ void PActivity::saveBoxInfo() {
 }
 
 void PActivity::clickDollar() {
-    keySound();
+    buttonSound();
     if (tips) showFadingTip(*this, *tips);
 }
 
 void PActivity::closeDollar() {
-    keySound();
+    buttonSound();
     if (tips) hideFadingTip(*this, *tips);
 }
 
 void PActivity::clickHelp() {
     QSDKManager::Track513Commit("c_p_help");
-    keySound();
+    buttonSound();
     if (instruction) instruction->setActive(true);
 }
 
 void PActivity::closeHelp() {
-    keySound();
+    buttonSound();
     if (instruction) instruction->setActive(false);
 }
 
 void PActivity::clickShuaXin() { refresh(); }
 
 void PActivity::clickBack() {
-    keySound();
+    buttonSound();
     SUIManager::Instance->CloseUI(EUITYPE::Activity);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/home/RedeemGifts.h"
 
-#include "audio/PAudiosManager.h"
 #include "game/Exchange.h"
 #include "game/GameManager.h"
 #include "locale/NumberFormat.h"
@@ -14,10 +13,6 @@
 #include "ui/home/FadingTip.h"
 
 namespace hexpop {
-
-namespace {
-void redeemSound() { PAudiosManager::play(&PAudiosManager::key); }
-}  // namespace
 
 void RedeemGifts::awake() {
     engine::Object& root = object();
@@ -44,7 +39,7 @@ void RedeemGifts::OnExit() {
 }
 
 void RedeemGifts::clickObj(int i) {
-    redeemSound();
+    buttonSound();
     if (i < 0 || i >= Exchange::kGifts) return;
     if (tips) tips->setActive(true);
     QSDKManager::Track513Commit("c_redeemgifts");
@@ -64,24 +59,24 @@ void RedeemGifts::clickObj(int i) {
 }
 
 void RedeemGifts::closeTips() {
-    redeemSound();
+    buttonSound();
     if (tips) tips->setActive(false);
     QSDKManager::Track513Commit("c_specific", "1");
 }
 
 void RedeemGifts::clickExchange() {
-    redeemSound();
+    buttonSound();
     QSDKManager::Track513Commit("c_specific", "0");
     if (tipsMask) showFadingTip(*this, *tipsMask);
 }
 
 void RedeemGifts::closeTipsMask() {
-    redeemSound();
+    buttonSound();
     if (tipsMask) hideFadingTip(*this, *tipsMask);
 }
 
 void RedeemGifts::clickBack() {
-    redeemSound();
+    buttonSound();
     SUIManager::Instance->CloseUI(EUITYPE::RedeemGifts);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/app/App.h"
 #include "platform/app/Script.h"
 
@@ -12,7 +14,7 @@ TEST(Script, ParsesEventsAndFlipsToBottomLeftOrigin) {
                               "5 up 100 900\n6 click 10 20\n9 focus 0\n10 pause\n12 key b\n20 quit\n",
                               s, error))
         << error;
-    ASSERT_EQ(s.events.size(), 9u);
+    ASSERT_EQ(s.events.size(), 10u);
     EXPECT_EQ(s.events[0].kind, ScriptEvent::Kind::Down);
     EXPECT_FLOAT_EQ(s.events[0].position.x, 360);
     EXPECT_FLOAT_EQ(s.events[0].position.y, 280);
@@ -20,7 +22,32 @@ TEST(Script, ParsesEventsAndFlipsToBottomLeftOrigin) {
     EXPECT_EQ(s.events[4].kind, ScriptEvent::Kind::Up) << "a click releases on the next frame";
     EXPECT_EQ(s.events[4].frame, 7);
     EXPECT_EQ(s.events[5].kind, ScriptEvent::Kind::FocusLost);
+    EXPECT_EQ(s.events[7].kind, ScriptEvent::Kind::KeyDown);
     EXPECT_EQ(s.events[7].key, "b");
+    EXPECT_EQ(s.events[8].kind, ScriptEvent::Kind::KeyUp) << "a key press lets go on the next frame";
+    EXPECT_EQ(s.events[8].frame, 13);
+}
+
+TEST(Script, ReadsHeldKeysTextStepsAndAReplayHeader) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(Script::parse("# hexpop replay\n# build 0.1.0-abc\n# recorded 2024-05-01 in a window\n"
+                              "1 step 0.0213\n1 keydown left_shift\n# a comment, not the header\n"
+                              "3 keyup left_shift\n4 text a%20b%23%25%C3%A9\n",
+                              s, error))
+        << error;
+    EXPECT_TRUE(s.replay);
+    EXPECT_EQ(s.header, (std::map<std::string, std::string>{{"build", "0.1.0-abc"}, {"recorded", "2024-05-01 in a window"}}));
+    ASSERT_EQ(s.events.size(), 4u);
+    EXPECT_EQ(s.events[0].kind, ScriptEvent::Kind::Step);
+    EXPECT_EQ(s.events[0].seconds, 0.0213);
+    EXPECT_EQ(s.events[1].key, "left_shift");
+    EXPECT_EQ(s.events[2].kind, ScriptEvent::Kind::KeyUp);
+    EXPECT_EQ(s.events[3].key, "a b#%\xC3\xA9");
+
+    ASSERT_TRUE(Script::parse("# hexpop\n# build 1\n1 quit\n", s, error));
+    EXPECT_FALSE(s.replay) << "only the replay mark makes a replay";
+    EXPECT_TRUE(s.header.empty());
 }
 
 TEST(Script, MalformedLinesNameTheirLineNumber) {
@@ -37,6 +64,11 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
         // The release of this click would be one frame past the last long long.
         {"9223372036854775807 click 1 2\n", "frame must be a whole number from 0 to 2147483647"},
         {"2147483648 pause\n", "frame must be a whole number from 0 to 2147483647"},
+        {"1 keydown\n", "one key name"},
+        {"1 step -0.01\n", "step"},
+        {"1 step fast\n", "step"},
+        {"1 text 100%\n", "%XX"},
+        {"1 text 1%G0\n", "%XX"},
     };
     for (const auto& c : cases) {
         Script s;

@@ -27,9 +27,11 @@ bool softwareRequested() {
     return v && std::string(v) == "software";
 }
 
+// "Left Shift" is "left_shift": one word, as scripts and replays write keys.
 std::string keyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c == ' ' ? '_' : static_cast<char>(std::tolower(c)); });
     return name;
 }
 
@@ -261,9 +263,10 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
             case SDL_APP_DIDENTERFOREGROUND: resume(events); break;
             case SDL_WINDOWEVENT: handleWindowEvent(e.window, events); break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat) input.keysDown.insert(keyName(e.key.keysym.sym));
+                if (!e.key.repeat) input.pressKey(keyName(e.key.keysym.sym));
                 break;
-            case SDL_TEXTINPUT: input.textTyped += e.text.text; break;
+            case SDL_KEYUP: input.releaseKey(keyName(e.key.keysym.sym)); break;
+            case SDL_TEXTINPUT: input.typeText(e.text.text); break;
             default: handlePointer(e, input); break;
         }
     }
