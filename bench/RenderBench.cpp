@@ -4,7 +4,9 @@
 // opens a real window with the hardware renderer, the game's own 450 x 800
 // and one as large as the logical screen (needs a display, e.g. `Xvfb :99 &`
 // and DISPLAY=:99) and is skipped without one. Vsync is off so the figure is
-// the drawing time, not the display's refresh.
+// the drawing time, not the display's refresh. Every frame is drawn whole
+// here: a window draws only what changed (bench/peer measures that as a
+// player sees it).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -149,6 +151,7 @@ void drawPlayFrame(benchmark::State& state, bool offscreen, int windowWidth = 45
     s.backend.draw(*s.scene);  // rasterise sprites and labels once
     for (auto _ : state) {
         s.scene->tick(1.0 / 60);
+        s.backend.redrawAll();
         s.backend.draw(*s.scene);
     }
     RenderContext& context = *s.backend.context();

@@ -76,6 +76,14 @@ bool Bot::startFromHome(engine::Scene& scene) {
 }
 
 void Bot::beforeFrame(engine::Scene& scene) {
+    const GameManager* gm = GameManager::Instance;
+    // The level is reached once it is in play (the screens of the one before have paid out).
+    if (settings_.untilLevel > 0 && gm && gm->LeveL >= settings_.untilLevel && gm->isShort) {
+        scene.requestQuit();
+        return;
+    }
+    // A screen around the level comes first; a shot being aimed finishes first.
+    if (settings_.tapScreens && phase_ == Phase::WaitForTurn && screens_.beforeFrame(scene)) return;
     switch (phase_) {
         case Phase::WaitForTurn:
             if (startFromHome(scene)) break;
@@ -170,6 +178,7 @@ std::shared_ptr<Bot> installBot(engine::App& app) {
     Bot::Settings settings;
     const bool watched = !app.options().headless && !app.options().offscreen;
     settings.aimSeconds = watched ? kWatchedAimSeconds : 0;
+    settings.untilLevel = app.options().botUntilLevel;
     auto bot = std::make_shared<Bot>(settings);
     app.onFrame([bot](engine::Scene& scene) { bot->beforeFrame(scene); });
     return bot;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/BotScreens.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
         // How long each aim is held before release: none headless, long
         // enough in a window for a person to see the aim line.
         double aimSeconds = 0;
+        // Quit the game once this level is in play (0: play on).
+        int untilLevel = 0;
+        // Taps through the screens around the levels (off: only shoots).
+        bool tapScreens = true;
     };
 
     Bot() = default;
@@ -36,6 +41,8 @@ public:
 
     // Shots the game took (the ball left the launcher).
     int shotsFired() const { return shotsFired_; }
+    // Buttons pressed on the screens around the levels.
+    int screenTaps() const { return screens_.taps(); }
 
 private:
     enum class Phase { WaitForTurn, Aim, Release, WaitForFlight, GuideRelease };
@@ -52,6 +59,7 @@ private:
     void waitForFlight(engine::Scene& scene);
 
     Settings settings_;
+    BotScreens screens_;
     Phase phase_ = Phase::WaitForTurn;
     int settledFrames_ = 0;
     engine::Vec2 pointer_{};

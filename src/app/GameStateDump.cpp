@@ -63,6 +63,14 @@ json gameState() {
     json cells = json::array();
     for (auto p : gm->desBallObj) cells.push_back({p.x, p.y});
     j["desBallObj"] = cells;
+    json pots = json::array();
+    for (bool closed : gm->m_boxInfo) pots.push_back(closed);
+    j["m_boxInfo"] = pots;
+    j["clickBoxNumber"] = gm->clickBoxNumber;
+    j["clickBoxTime"] = gm->clickBoxTime;
+    j["startCountDown"] = gm->startCountDown;
+    j["isRefresh"] = gm->isRefresh;
+    j["curCt"] = gm->curCt;
     j["currentGoldNumber"] = gm->currentGoldNumber;
     j["desBallGoldNumber"] = gm->desBallGoldNumber;
     j["amazonBallNumber"] = gm->amazonBallNumber;

@@ -17,7 +17,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
+#include "sdk/share/QebShare.h"
 #include "shooter/PropShot.h"
 #include "ui/SUIManager.h"
 
@@ -88,7 +90,7 @@ void MyMenu::awake() {
     btn_Share = engine::componentAt<engine::Button>(root, {kShareChild}, "share button");
     if (btn_Share) btn_Share->onClick.addListener([this] {
             clickBtnShare();
-            // TODO(share): QebShare.EnterShare(1) once the share layer exists.
+            QebShare::EnterShare(1);
         });
 
     languageListener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, [this] { writeLockLabels(); });
@@ -98,7 +100,10 @@ void MyMenu::awake() {
     receive("propCancelled", [this](const std::any&) { cancelLook(); });
 }
 
-void MyMenu::onDestroy() { LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, languageListener_); }
+void MyMenu::onDestroy() {
+    LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, languageListener_);
+    QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
+}
 
 void MyMenu::writeLockLabels() {
     const GameManager* gm = game();
@@ -131,8 +136,8 @@ void MyMenu::OnEnter() {
     enableUnlockedButtons();
     SUIBase::OnEnter();
     refreshCashButton();
-    // TODO(sdk-ab-listener): re-run refreshCashButton whenever the remote
-    // value "eid" changes (QebAb.AddAbListener, removed again at exit).
+    // The cash button follows the reward-economy switch while the bar lives.
+    QebAb::AddAbListener(QebAb::kFunGroup, AbAction(this, [this](bool) { refreshCashButton(); }));
     // TODO(share): listen to the share layer (QebShare.AddListener, then
     // CheckShare): its state shows or hides btn_Share and writes its balance,
     // its icon event starts the breathing, its reward plays the dollar fly.

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 
@@ -89,11 +90,17 @@ void UITopMenu::OnEnter() {
     showCounters();
     SUIBase::OnEnter();
     checkFunOpen();
-    // TODO(sdk-ab-listener): run checkFunOpen whenever the remote value "eid"
-    // changes, and stop listening in OnExit, once the A/B listeners exist.
+    QebAb::AddAbListener(QebAb::kFunGroup, AbAction(this, [this](bool) { checkFunOpen(); }));
 }
 
-void UITopMenu::OnExit() { SUIBase::OnExit(); }
+void UITopMenu::OnExit() {
+    QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
+    SUIBase::OnExit();
+}
+
+void UITopMenu::onDestroy() {
+    QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
+}
 
 void UITopMenu::showCounters() {
     const GameManager* gm = GameManager::Instance;

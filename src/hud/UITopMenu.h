@@ -47,6 +47,7 @@ public:
     void awake() override;
     void OnEnter() override;
     void OnExit() override;
+    void onDestroy() override;
 
     // Refreshes score, progress bar and stars.
     void changeScore();

@@ -178,6 +178,22 @@ void LocalizationEvent::BroadCast(LocalizationEventType type) {
     for (const auto& l : list) l.callBack();
 }
 
+LanguageListener::LanguageListener(LocalizationEvent::CallBack callBack)
+    : token_(LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, std::move(callBack))) {}
+
+LanguageListener& LanguageListener::operator=(LanguageListener&& other) noexcept {
+    if (this != &other) {
+        reset();
+        token_ = std::exchange(other.token_, 0);
+    }
+    return *this;
+}
+
+void LanguageListener::reset() {
+    if (token_) LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, token_);
+    token_ = 0;
+}
+
 void LocalizationText::setKey(const std::string& k) {
     key = k;
     OnLocalize();
@@ -185,13 +201,13 @@ void LocalizationText::setKey(const std::string& k) {
 
 void LocalizationText::awake() {
     engine::Text::awake();
-    listener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, [this] { OnLocalize(); });
+    listener_ = LanguageListener([this] { OnLocalize(); });
     OnLocalize();
     raycastTarget = false;
 }
 
 void LocalizationText::onDestroy() {
-    LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, listener_);
+    listener_.reset();
     engine::Text::onDestroy();
 }
 

@@ -13,6 +13,7 @@
 // Thai writes no spaces between words: its long texts in the table mark the
 // word breaks with U+200B (zero width space), where a label may wrap.
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,25 @@ public:
     static void BroadCast(LocalizationEventType type);
 };
 
+// Listens to language changes for as long as it lives: a component that
+// holds one stops listening when it is destroyed, whatever its onDestroy does.
+class LanguageListener {
+public:
+    LanguageListener() = default;
+    explicit LanguageListener(LocalizationEvent::CallBack callBack);
+    ~LanguageListener() { reset(); }
+    LanguageListener(LanguageListener&& other) noexcept : token_(std::exchange(other.token_, 0)) {}
+    LanguageListener& operator=(LanguageListener&& other) noexcept;
+    LanguageListener(const LanguageListener&) = delete;
+    LanguageListener& operator=(const LanguageListener&) = delete;
+
+    bool active() const { return token_ != 0; }
+    void reset();
+
+private:
+    int token_ = 0;
+};
+
 // A label that shows the text of its key and refreshes on a language change.
 class LocalizationText : public engine::Text {
 public:
@@ -91,7 +111,7 @@ public:
     void OnLocalize();
 
 private:
-    int listener_ = -1;
+    LanguageListener listener_;
 };
 
 void registerLocaleComponents();

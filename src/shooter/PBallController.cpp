@@ -71,10 +71,25 @@ bool PBallController::inAimBand(engine::Vec2 screenPoint) const {
     return shortsHeight < height && height < kAimBandTop;
 }
 
+void PBallController::onApplicationPause(bool paused) {
+    if (paused) pressVoided_ = true;
+}
+
+void PBallController::onApplicationFocus(bool focused) {
+    if (!focused) pressVoided_ = true;
+}
+
 void PBallController::update() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     const engine::Input& input = object().scene().input();
+    // The press held when the app paused or lost the focus never aims or fires.
+    if (pressVoided_ && input.pointerDown) pressVoided_ = false;
+    if (pressVoided_ && (input.pointerHeld || input.pointerUp)) {
+        idleFrame();
+        return;
+    }
+    pressVoided_ = false;
     const bool fireKey = input.keyDown("space") || input.keyDown("return") || input.keyDown("keypad_enter");
     followKeys(input, fireKey);
     const bool inBand = pointerInAimBand();

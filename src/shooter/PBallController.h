@@ -97,6 +97,10 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
+    // The app paused or lost the focus: the press that was held then never
+    // fires; only a fresh press aims again.
+    void onApplicationPause(bool paused) override;
+    void onApplicationFocus(bool focused) override;
 
     // --- aiming ---
     // The bounce trace from `start` along `direction`: up to `times` casts of
@@ -197,6 +201,7 @@ private:
     engine::Vec3 firstDotAt_{};  // where the first dot was made
     bool nearPointFound_ = false;
     bool aiming_ = false;
+    bool pressVoided_ = false;  // set by a pause or focus loss, until the next press
     engine::Ref<engine::CanvasGroup> fadedTopBar_;  // the top bar's group and the alpha it fades to
     float topBarAlphaTarget_ = 1;
 };

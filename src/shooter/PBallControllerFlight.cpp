@@ -18,6 +18,7 @@
 #include "shooter/PBtnShort.h"
 #include "shooter/PropShot.h"
 #include "shooter/ShotSupport.h"
+#include "ui/LevelFlow.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
@@ -33,9 +34,6 @@ constexpr double kRingAllowance = 0.073;
 
 bool isFreeKind(int t) { return t == kind::Empty || t == kind::Bubble; }
 
-void openScreen(EUITYPE type) {
-    if (SUIManager::Instance) SUIManager::Instance->OpenUI(type);
-}
 }  // namespace
 
 void PBallController::BallMove(int i) {
@@ -203,7 +201,7 @@ void PBallController::changeBallPostion() {
     if (gm.moveNum <= 5) gm.changeText = true;
     if (gm.moveNum == 5) PAudiosManager::play(&PAudiosManager::warning);
     if (gm.moveNum <= 0) {
-        openScreen(gm.resurrectionNumber > 0 ? EUITYPE::InadequateSteps : EUITYPE::GameFailure);
+        openOutOfMoves(gm.resurrectionNumber > 0);
         gm.isShort = false;
         gm.isPro = false;
         engine::Log::info("Game over!~");

@@ -14,6 +14,7 @@
 #include "shooter/PBallController.h"
 #include "shooter/PBtnShort.h"
 #include "shooter/ShotSupport.h"
+#include "ui/LevelFlow.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
@@ -123,7 +124,7 @@ engine::Routine PBallController::shortBall() {
             parent->child(0).child(1).setActive(false);
         if (auto* text = map.textMoveNumber->getComponent<engine::Text>()) text->color.a = 0;
     }
-    if (SUIManager::Instance) SUIManager::Instance->OpenUI(EUITYPE::UIWin);
+    openScreenOr(EUITYPE::UIWin, passLevelWithoutScreen);
     Object* win = object().scene().find("SUIManager/UIRoot/MainRoot/UIWin");
     if (win && win->childCount() > 1 && win->child(1).childCount() > 2 && win->child(1).child(2).childCount() > 0)
         gm.winJdt = &win->child(1).child(2).child(0);

@@ -11,6 +11,7 @@
 #include "shooter/PBallController.h"
 #include "shooter/PBtnShort.h"
 #include "shooter/ShotSupport.h"
+#include "ui/LevelFlow.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop {
@@ -200,7 +201,7 @@ void propUsed() {
     shooter->ballchangeIndex = 0;
     if (gm->moveNum <= 0 && SUIManager::Instance) {
         const bool canContinue = gm->resurrectionNumber > 0 && gm->gold >= 100;
-        SUIManager::Instance->OpenUI(canContinue ? EUITYPE::InadequateSteps : EUITYPE::GameFailure);
+        openOutOfMoves(canContinue);
     }
 }
 

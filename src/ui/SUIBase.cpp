@@ -4,6 +4,7 @@
 
 #include "game/GameManager.h"
 #include "locale/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 
@@ -11,9 +12,23 @@ namespace hexpop {
 
 void SUIBase::awake() {}
 
-void SUIBase::onDestroy() {
-    if (languageListener_) LocalizationEvent::RemoveListener(LocalizationEventType::ChangeLanguage, languageListener_);
-    languageListener_ = 0;
+bool SUIBase::prepare() {
+    if (!prepared_) {
+        prepared_ = true;
+        resolve();
+    }
+    return !contractBroken_;
+}
+
+void SUIBase::markContractBroken(std::string_view what) {
+    engine::Log::error(object().name + ": no " + std::string(what));
+    contractBroken_ = true;
+}
+
+engine::Object* SUIBase::need(std::initializer_list<int> path, std::string_view what) {
+    engine::Object* found = engine::childAt(object(), path, what);
+    if (!found) contractBroken_ = true;
+    return found;
 }
 
 void SUIBase::OnEnter() {
@@ -22,9 +37,7 @@ void SUIBase::OnEnter() {
     if (!GameManager::Instance) return;
     applyLanguageFonts();
     // A language chosen while the screen is up changes its fonts with its texts.
-    if (!languageListener_)
-        languageListener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage,
-                                                           [this] { applyLanguageFonts(); });
+    if (!languageListener_.active()) languageListener_ = LanguageListener([this] { applyLanguageFonts(); });
 }
 
 void SUIBase::applyLanguageFonts() {

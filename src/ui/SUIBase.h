@@ -3,8 +3,12 @@
 // OnEnter (built) → OnResume/OnPause (becomes / stops being the screen that
 // takes input) → OnExit (closed).
 #include <any>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
+#include "locale/Localization.h"
+#include "platform/core/ChildPath.h"
 #include "platform/core/Component.h"
 #include "ui/UITypes.h"
 
@@ -28,12 +32,33 @@ public:
     void Init(const std::any&) {}
 
     void awake() override;
-    // Screens that override this call it too.
-    void onDestroy() override;
+
+    // Finds the screen's widgets, once, before its first OnEnter (the screen
+    // manager calls it). False when the template breaks the screen's layout
+    // contract: a widget the screen cannot work without is missing.
+    bool prepare();
+
+protected:
+    // Resolves the widgets into fields; a screen with widgets overrides it and
+    // takes the ones it cannot do without through need().
+    virtual void resolve() {}
+    // The child at `path`, logged and counted as a broken contract when missing.
+    engine::Object* need(std::initializer_list<int> path, std::string_view what);
+    template <class T>
+    T* need(std::initializer_list<int> path, std::string_view what) {
+        T* found = engine::componentAt<T>(object(), path, what);
+        if (!found) contractBroken_ = true;
+        return found;
+    }
+
+    // Logs "<screen>: no <what>" and counts the contract as broken.
+    void markContractBroken(std::string_view what);
 
 private:
     void applyLanguageFonts();
-    int languageListener_ = 0;
+    LanguageListener languageListener_;
+    bool prepared_ = false;
+    bool contractBroken_ = false;
 };
 
 // Registers the template fields every screen shares (UIType, UILevelType, ...).

@@ -84,14 +84,20 @@ SUIBase* SUIManager::find(EUITYPE type) const {
     return it == _dicUIObj.end() ? nullptr : it->second.get();
 }
 
-void SUIManager::OpenUI(EUITYPE uiType, Callback callBack) {
-    if (SUIBase* existing = find(uiType)) OnGetUIObject(existing);
-    else LoadUI(uiType, std::move(callBack));
+SUIBase* SUIManager::OpenUI(EUITYPE uiType, Callback callBack) {
+    if (SUIBase* existing = find(uiType)) {
+        OnGetUIObject(existing);
+        return existing;
+    }
+    return LoadUI(uiType, std::move(callBack));
 }
 
-void SUIManager::OpenUIWith(EUITYPE uiType, const std::any& param) {
-    if (SUIBase* existing = find(uiType)) OnGetUIObject(existing);
-    else LoadUIWith(uiType, param);
+SUIBase* SUIManager::OpenUIWith(EUITYPE uiType, const std::any& param) {
+    if (SUIBase* existing = find(uiType)) {
+        OnGetUIObject(existing);
+        return existing;
+    }
+    return LoadUIWith(uiType, param);
 }
 
 SUIBase* SUIManager::build(EUITYPE uiType, const std::function<void(Object&, SUIBase*)>& beforeEnter) {
@@ -108,6 +114,11 @@ SUIBase* SUIManager::build(EUITYPE uiType, const std::function<void(Object&, SUI
     screen = obj.getComponent<SUIBase>();
     if (!screen) {
         engine::Log::error("screen template UIPrefabs/" + name + " has no screen component");
+        engine::destroy(&obj);
+        return nullptr;
+    }
+    if (!screen->prepare()) {
+        engine::Log::error("screen template UIPrefabs/" + name + " breaks its layout contract");
         engine::destroy(&obj);
         return nullptr;
     }

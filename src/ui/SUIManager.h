@@ -39,8 +39,11 @@ public:
     engine::Ref<SUIBase> CurrentUI;
 
     using Callback = std::function<void(SUIBase&)>;
-    void OpenUI(EUITYPE uiType, Callback callBack = nullptr);
-    void OpenUIWith(EUITYPE uiType, const std::any& param);
+    // Both return the screen, or nullptr when it could not be built (no
+    // template, or one that breaks the screen's contract; logged by name):
+    // the caller then goes on to what the screen would have led to.
+    SUIBase* OpenUI(EUITYPE uiType, Callback callBack = nullptr);
+    SUIBase* OpenUIWith(EUITYPE uiType, const std::any& param);
     void CloseUI(EUITYPE uiType);
     void CloseUI(SUIBase* uiObj);
     SUIBase* LoadUI(EUITYPE uiType, Callback callBack);

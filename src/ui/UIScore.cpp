@@ -1,10 +1,13 @@
 #include "ui/UIScore.h"
 
+#include <string>
+
 #include "audio/PAudiosManager.h"
 #include "platform/core/Object.h"
+#include "platform/tween/TweenAwait.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/ScreenKit.h"
 
 namespace hexpop {
 
@@ -14,30 +17,33 @@ void UIScore::awake() {
     });
 }
 
+void UIScore::resolve() {
+    images_ = need({0}, "praise images");
+    if (!images_) return;
+    for (int k = 0; k < images_->childCount(); ++k)
+        if (!images_->child(k).getComponent<engine::CanvasGroup>()) markContractBroken("CanvasGroup on a praise image");
+}
+
 void UIScore::showImage(int i) {
-    engine::Object& images = object().child(0);
-    if (i < 0 || i >= images.childCount()) return;
+    prepare();
+    if (!images_ || i < 0 || i >= images_->childCount()) return;
     if (PAudiosManager* audio = PAudiosManager::Instance)
         if (i < static_cast<int>(audio->girlClip.size())) audio->PlaySound(audio->girlClip[static_cast<size_t>(i)]);
-    engine::Object& word = images.child(i);
-    engine::Ref<engine::Object> ref(&word);
+    stopRoutine("praise" + std::to_string(i));
+    startRoutine("praise" + std::to_string(i), praise(i));
+}
+
+engine::Routine UIScore::praise(int i) {
+    engine::Object& word = images_->child(i);
     engine::killTweens(word);
     word.setActive(true);
     word.transform().setLocalScale({0, 0, 1});
-    auto* text = word.getComponent<engine::Text>();
-    if (!text) return;
-    text->color.a = 0;
-    engine::doScale(word, {1, 1, 1}, 0.5f).setEase(engine::Ease::OutBounce);
-    engine::doFade(*text, 1, 0.5f).setEase(engine::Ease::Linear).onComplete([ref] {
-        if (!ref) return;
-        auto* t = ref->getComponent<engine::Text>();
-        engine::doFade(*t, 0, 0.5f).setEase(engine::Ease::Linear).onComplete([ref] {
-            if (!ref) return;
-            engine::doScale(*ref, {0, 0, 1}, 0.1f).setEase(engine::Ease::Linear).onComplete([ref] {
-                if (ref) ref->setActive(false);
-            });
-        });
-    });
+    screen::setAlpha(&word, 0);
+    screen::scale(&word, 1, 0.5f, engine::Ease::OutBounce);
+    co_await engine::finished(screen::fade(&word, 1, 0.5f));
+    co_await engine::finished(screen::fade(&word, 0, 0.5f));
+    co_await engine::finished(screen::scale(&word, {0, 0, 1}, 0.1f, engine::Ease::Linear));
+    word.setActive(false);
 }
 
 }  // namespace hexpop

@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/bridge/QMgr.h"
 #include "sdk/facade/QSDKManager.h"
 #include "ui/SUIManager.h"
 
@@ -93,6 +94,18 @@ TEST_F(TopBar, TheCashFeaturesShowOnlyWithTheCashEconomy) {
         EXPECT_EQ(bar->dollar->getComponent<engine::Button>()->interactable, on);
         for (const auto& o : bar->funObj) EXPECT_EQ(o->activeSelf(), on);
     }
+    QSDKManager::setFunOpen(false);
+}
+
+// The switch turning on while the bar is shown: the "eid" notice shows the cash features.
+TEST_F(TopBar, TheRewardEconomyArrivingLaterShowsTheCashFeatures) {
+    ASSERT_TRUE(bar);
+    QSDKManager::setFunOpen(false);
+    bar->checkFunOpen();
+    ASSERT_FALSE(bar->Debris->activeSelf());
+    QSDKManager::setFunOpen(true);
+    QMgr::Instance().PostAbListener("eid", false);
+    EXPECT_TRUE(bar->Debris->activeSelf());
     QSDKManager::setFunOpen(false);
 }
 

@@ -44,7 +44,7 @@ CurrencyIcon& cyclingIcon(engine::Scene& scene, int pictures) {
     icon.setActive(false);
     icon.addComponent<engine::Image>();
     auto& cycle = icon.addComponent<CurrencyIcon>();
-    for (int i = 0; i < pictures; ++i) cycle.Icon_America.push_back("s" + std::to_string(i));
+    for (int i = 0; i < pictures; ++i) cycle.Icon_America.push_back(std::string(1, 's').append(std::to_string(i)));
     icon.setActive(true);
     return cycle;
 }

@@ -4,6 +4,7 @@
 
 #include "game/GameSceneHarness.h"
 #include "locale/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -104,4 +105,22 @@ TEST(LanguageFonts, ThaiAndVietnameseGetTheirFontsInTheLabelsWeight) {
         {LanguageId::Unknown, "NotoSansThai-Regular", "NotoSans-Regular"},
     };
     for (const Case& c : cases) EXPECT_EQ(Localization::fontFor(c.language, c.label), c.font) << c.label;
+}
+
+TEST_F(LocalizationTable, EachGapOfTheTableIsLoggedOnceNamingItsKey) {
+    std::string log;
+    engine::Log::captureTo(&log);
+    engine::PlayerPrefs::instance().setInt("Language", LanguageId::Unknown);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Localization::GetValue("hello"), "Hello") << "the Malay text is missing: English";
+        EXPECT_EQ(Localization::GetValue("not in the table"), "not in the table");
+    }
+    engine::Log::captureTo(nullptr);
+    auto count = [&](const std::string& part) {
+        size_t n = 0;
+        for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"hello\""), 1u) << log;
+    EXPECT_EQ(count("\"not in the table\""), 1u) << log;
 }

@@ -57,7 +57,7 @@ TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
     const int prize = run.state("iconIndex").get<int>();
     EXPECT_TRUE(prize >= 0 && prize < 54) << prize;
     EXPECT_EQ(run.state("boxNumber"), 1);
-    EXPECT_NE(run.log.find("UIPrefabs/GetTips"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("GetTips: prize " + std::to_string(prize)), std::string::npos) << run.log;
 
     // The top bar after its count-up.
     EXPECT_EQ(topBar(run, "goldNumber"), std::to_string(coins));
@@ -120,14 +120,13 @@ TEST(EconomyScenario, EveryShotEventPlaysItsClip) {
     }
 }
 
-// Pausing asks for the settings screen; while that screen does not exist,
-// shooting stays on instead of the game being stuck.
+// Pausing opens the settings screen, and shooting waits while it is up.
 TEST(EconomyScenario, ThePauseButtonAsksForTheSettings) {
     const ShotResult run = play({{row("TTTTTRRTTTR")}, 10, {std::to_string(kFirstShotFrame) + " click 40 120"}});
     expectLevelPlayed(run);
     EXPECT_NE(run.log.find("zanting"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("UIPrefabs/UISetting"), std::string::npos) << run.log;
-    EXPECT_EQ(run.state("isShort"), true);
+    EXPECT_TRUE(run.visible("Main", "UISetting")) << run.dump["screens"];
+    EXPECT_EQ(run.state("isShort"), false);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/bridge/QDefaultProxy.h"
 #include "sdk/bridge/QMgr.h"
+#include "sdk/share/ShareTypes.h"
 
 namespace hexpop::testing {
 
@@ -133,6 +134,20 @@ class ScopedSdkLog {
 public:
     ScopedSdkLog() { QMgr::Instance().log().setOpen(true); }
     ~ScopedSdkLog() { QMgr::Instance().log().setOpen(false); }
+};
+
+// The native component's stand-in: keeps the action the service registers.
+struct FakeShare : IShare {
+    ShareAction notices;
+    std::vector<std::string> calls;
+    void OnGameInit() override { calls.push_back("OnGameInit"); }
+    void CheckShare() override { calls.push_back("CheckShare"); }
+    void EnterShare(int from) override { calls.push_back("EnterShare(" + std::to_string(from) + ")"); }
+    void SetShareAppSwitch(bool open) override { calls.push_back(open ? "Switch(on)" : "Switch(off)"); }
+    void AddFissionAppListener(const ShareAction& action) override {
+        calls.push_back("AddFissionAppListener");
+        notices = action;
+    }
 };
 
 }  // namespace hexpop::testing

@@ -12,20 +12,6 @@
 namespace hexpop::testing {
 namespace {
 
-// The native component's stand-in: keeps the action the service registers.
-struct FakeShare : IShare {
-    ShareAction notices;
-    std::vector<std::string> calls;
-    void OnGameInit() override { calls.push_back("OnGameInit"); }
-    void CheckShare() override { calls.push_back("CheckShare"); }
-    void EnterShare(int from) override { calls.push_back("EnterShare(" + std::to_string(from) + ")"); }
-    void SetShareAppSwitch(bool open) override { calls.push_back(open ? "Switch(on)" : "Switch(off)"); }
-    void AddFissionAppListener(const ShareAction& action) override {
-        calls.push_back("AddFissionAppListener");
-        notices = action;
-    }
-};
-
 // A screen with a share button: what it was told, as "type:open" lines.
 struct Screen {
     std::vector<std::string> heard;

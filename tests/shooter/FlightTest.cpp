@@ -185,26 +185,26 @@ TEST_F(Flight, ClearingTheLastColourStartsTheWinRun) {
 // The last move with colours left asks for the continue offer while a
 // continue is left, and for the failure screen once it has been used.
 TEST_F(Flight, TheLastMoveOpensTheContinueOfferOrTheFailureScreen) {
-    // A screen manager without layer roots: the screens this fixture has no
-    // templates for are reported by name when asked for.
-    scene.createObject("SUIManager").addComponent<hexpop::SUIManager>();
-    struct Case { int continuesLeft; const char* screen; const char* notScreen; };
-    for (const Case& c : {Case{1, "UIPrefabs/InadequateSteps", "UIPrefabs/GameFailure"},
-                          Case{0, "UIPrefabs/GameFailure", "UIPrefabs/InadequateSteps"}}) {
+    // A screen manager without layer roots: the screens are built from the
+    // shipped templates and placed under it.
+    auto& ui = scene.createObject("SUIManager").addComponent<hexpop::SUIManager>();
+    using hexpop::EUITYPE;
+    struct Case { int continuesLeft; EUITYPE screen; EUITYPE notScreen; };
+    for (const Case& c : {Case{1, EUITYPE::InadequateSteps, EUITYPE::GameFailure},
+                          Case{0, EUITYPE::GameFailure, EUITYPE::InadequateSteps}}) {
         makeBoard(11, 7);
         putBall(5, 6, kRed);
         putBall(0, 6, kBlue);
         gm->moveNum = 1;
         gm->resurrectionNumber = c.continuesLeft;
         arm(kBlue, kBlue);
-        std::string log;
-        engine::Log::captureTo(&log);
         aimAndFire(kUp);
         settle();
-        engine::Log::captureTo(nullptr);
         EXPECT_EQ(gm->moveNum, 0);
         EXPECT_FALSE(gm->isShort);
-        EXPECT_NE(log.find(c.screen), std::string::npos) << log;
-        EXPECT_EQ(log.find(c.notScreen), std::string::npos) << log;
+        EXPECT_NE(ui.find(c.screen), nullptr) << toString(c.screen);
+        EXPECT_EQ(ui.find(c.notScreen), nullptr) << toString(c.notScreen);
+        ui.CloseUI(c.screen);
+        scene.tick(kFrame);
     }
 }

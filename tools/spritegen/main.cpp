@@ -1,7 +1,7 @@
 // spritegen — writes the sprite families that follow a pattern (colour balls, aim dots, banknote
-// marks and coins, buttons, dice, gems, backgrounds, the home screen's art, the props bar's pieces)
-// into the sprite folder. The one-of-a-kind sprites there are drawn by hand and left alone. The
-// output is committed; the game never runs this.
+// marks and coins, buttons, dice, gems, backgrounds, the home screen's art, the props bar's pieces,
+// the level-end screens' pieces) into the sprite folder. The one-of-a-kind sprites there are drawn by
+// hand and left alone. The output is committed; the game never runs this.
 //
 //   spritegen [SPRITE_DIR]      (default: assets/sprites)
 
@@ -16,6 +16,7 @@
 #include "Gems.h"
 #include "Backgrounds.h"
 #include "HomeArt.h"
+#include "LevelEnd.h"
 #include "Logo.h"
 #include "PropsBar.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         spritegen::writeLogo(dir);
         spritegen::writeHomeArt(dir);
         spritegen::writePropsBarArt(dir);
+        spritegen::writeLevelEndArt(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;

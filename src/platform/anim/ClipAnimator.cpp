@@ -85,6 +85,9 @@ void ClipAnimator::update() {
     const Time& time = object().scene().time();
     const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
     for (int i = 0; i < kTracks; ++i) advance(i, dt);
+    // A clip still playing moves again next frame.
+    for (const Track& t : tracks_)
+        if (t.clip) object().scene().requestFrame();
 }
 
 void ClipAnimator::begin(Track& t, std::shared_ptr<const AnimationClip> next, bool loopIt) {
@@ -92,6 +95,7 @@ void ClipAnimator::begin(Track& t, std::shared_ptr<const AnimationClip> next, bo
     t.loop = loopIt;
     t.time = 0;
     t.startFrame = object().scene().time().frameCount;
+    object().scene().requestFrame();
     t.poses.clear();
     for (const ClipNode& node : t.clip->nodes) t.poses.push_back(restPose(node.path));
     pose(t, 0);

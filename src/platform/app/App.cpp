@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -34,7 +35,9 @@ bool App::init(std::string& error) {
     if (!seedGiven && !script_.replay)
         Log::info("random seed " + std::to_string(options_.seed) + " (--seed " + std::to_string(options_.seed) +
                   " replays this run)");
-    if (options_.headless) {
+    if (backend_) {
+        // given by the caller
+    } else if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
         backend_ = makeSdlBackend();
@@ -126,7 +129,9 @@ void App::frame(double realSeconds) {
     frameEvents_.clear();
     scriptStep_.reset();
     std::vector<AppEvent> events;
-    backend_->poll(scene_->input(), events);
+    Input& input = scene_->input();
+    const Vec2 pointerBefore = input.pointerPosition;
+    backend_->poll(input, events);
     for (auto& e : events) handle(e);
     applyScript();
     // A replay's frames last what they lasted when it was recorded.
@@ -140,36 +145,63 @@ void App::frame(double realSeconds) {
         quitRecorded_ = quitRecorded_ || quit_;
     }
     if (quit_) return;
+    // A key held down (an aim turning) is input going on too.
+    const bool inputActive = !events.empty() || input.pointerHeld || input.pointerDown || input.pointerUp ||
+                             !input.keysDown.empty() || !input.keysHeld.empty() || !input.keysUp.empty() ||
+                             !input.textTyped.empty() || input.pointerPosition != pointerBefore;
     windowKeys();
     using Clock = std::chrono::steady_clock;
     const auto ticking = Clock::now();
     scene_->tick(step);
     const auto drawing = Clock::now();
-    backend_->draw(*scene_);
+    const bool changed = backend_->draw(*scene_);
+    lastFrameChanged_ = changed;
     if (overlayShown_) {
         const auto drawn = Clock::now();
         auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), seconds(drawn - drawing), true))
+        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), seconds(drawn - drawing), changed))
             backend_->setOverlayText(describeFrames_ ? describeFrames_(frameStats_.reading()) : describe(frameStats_.reading()));
     }
-    scene_->input().endFrame();
+    input.endFrame();
+    const double nextWork = scene_->takeSecondsToNextWork();
+    // A script or replay still playing keeps its pace: its frames are what it recorded.
+    const bool playing = nextScriptEvent_ < script_.events.size();
+    idle_ = !changed && !inputActive && !playing && nextWork > 0;
+    idleWait_ = std::min(kIdleTick, nextWork);
     if (PlayerPrefs* prefs = PlayerPrefs::opened())
         prefs->autosave(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
     if (scene_->quitRequested() && !quit_) handle({AppEvent::Kind::Quit});
 }
 
+double App::now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 int App::run() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    double last = now();
+    // A window's loop reports at debug level how many frames it ran and showed.
+    constexpr double kReportEvery = 10;
+    double reportAt = last + kReportEvery;
+    int framesRun = 0, framesShown = 0;
     while (!quit_ && (options_.frames < 0 || scene_->time().frameCount < options_.frames)) {
         double dt = kFixedStep;
         if (backend_->paced()) {
-            auto now = Clock::now();
-            dt = steps_.next(std::chrono::duration<double>(now - last).count());
-            last = now;
+            if (idle_) backend_->waitForEvent(idleWait_);
+            const double t = now();
+            dt = steps_.next(t - last);
+            last = t;
             if (scene_->time().frameCount == 0) dt = kFixedStep;
+            if (t >= reportAt) {
+                Log::debug("window loop: " + std::to_string(framesRun) + " frames, " + std::to_string(framesShown) +
+                           " shown in the last " + std::to_string(static_cast<int>(kReportEvery)) + " s");
+                reportAt = t + kReportEvery;
+                framesRun = framesShown = 0;
+            }
         }
         frame(dt);
+        ++framesRun;
+        if (lastFrameChanged_) ++framesShown;
     }
     return finish();
 }

@@ -2,6 +2,12 @@
 // The main loop: owns the scene and the backend, feeds scripted input, runs
 // frames (fixed 1/60 s headless, display-paced in a window), sends pause and
 // focus notifications, and writes the state dump and screenshot at exit.
+//
+// A window idles while nothing moves: when a frame changed nothing on
+// screen, had no input and the scene has no work for the next frame (see
+// Scene::takeSecondsToNextWork), the loop waits for the next event or timer
+// instead of running at the display's rate. It still ticks the scene a few
+// times a second, so components that keep time in their own update go on.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -21,17 +27,25 @@ namespace engine {
 class App {
 public:
     static constexpr double kFixedStep = 1.0 / 60.0;
+    // The longest an idle window waits between two frames.
+    static constexpr double kIdleTick = 1.0 / 20.0;
 
     explicit App(AppOptions options);
     ~App();
 
     // Opens the backend and loads the script; false with a message on failure.
     bool init(std::string& error);
+    // Draws through `backend` instead of the one the options name (tests); before init().
+    void useBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
     // Runs until --frames, a quit event or the window closes; the exit code.
     int run();
     // One frame (tests drive the loop by hand).
     void frame(double realSeconds);
     void requestQuit() { quit_ = true; }
+    // True when the last frame left the loop idling (a window waits then).
+    bool idle() const { return idle_; }
+    // The clock a paced loop measures frames with, in seconds (tests set one).
+    void setClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
 
     Scene& scene() { return *scene_; }
     StateDump& dump() { return dump_; }
@@ -60,6 +74,7 @@ public:
 
 private:
     void applyScript();
+    double now() const;
     void handle(const AppEvent& e);
     bool startReplay(std::string& error);
     // The keys the main loop answers itself (F12).
@@ -86,8 +101,12 @@ private:
     FrameStats frameStats_;
     bool overlayShown_ = false;
     std::function<std::string(const FrameReading&)> describeFrames_;
+    std::function<double()> clock_;
     bool quit_ = false;
     bool paused_ = false;
+    bool idle_ = false;
+    bool lastFrameChanged_ = false;
+    double idleWait_ = 0;  // seconds an idle loop waits at most before the next frame
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -20,6 +20,7 @@ std::string usageText() {
            "              [--lang en|pt|vi|th|id|ms] [--country TH|ID|VN|BR|MY|US] [--clock-shift DURATION]\n"
            "              [--record FILE]\n"
            "  --bot  a bot plays every shot through the pointer (held a moment in a window)\n"
+           "  --bot-until LEVEL  with --bot: quit once level LEVEL is in play\n"
            "  --sdk-sim  adverts are simulated: shown over the game, answered later from another thread\n"
            "  --sdk-log  every SDK call and event to sdk-calls.jsonl in the data folder\n"
            "  --clock-shift  moves the game's wall clock, e.g. 6h, -90m, 1d, 3600 (seconds)\n"
@@ -52,6 +53,10 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
             if (!value(v)) return false;
             if (!parseNumber(v, o.seed)) { error = "--seed takes a whole number >= 0, not '" + v + "'"; return false; }
             o.seedGiven = true;
+        } else if (a == "--bot-until") {
+            if (!value(v)) return false;
+            if (!parseNumber(v, o.botUntilLevel) || o.botUntilLevel < 1) { error = "--bot-until takes a level number >= 1, not '" + v + "'"; return false; }
+            o.bot = true;
         } else if (a == "--window") {
             if (!value(v)) return false;
             auto x = v.find('x');

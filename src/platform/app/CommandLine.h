@@ -27,6 +27,7 @@ struct AppOptions {
     std::string logLevel;
     bool dev = false;      // developer keys
     bool bot = false;      // the game plays itself
+    int botUntilLevel = 0; // with --bot: quit once this level is in play (0: play on)
     bool gallery = false;  // show every sprite instead of the game
     bool checkLevels = false;
     std::string checkLevelsDir;  // empty: the packaged levels

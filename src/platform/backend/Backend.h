@@ -36,7 +36,12 @@ public:
     // Moves pending pointer and key events into `input` (logical pixels,
     // origin bottom-left) and app events into `events`.
     virtual void poll(Input& input, std::vector<AppEvent>& events) = 0;
-    virtual void draw(Scene& scene) = 0;
+    // Draws the frame; true when the picture changed (a window was shown a
+    // new frame), false when it is the same as the last one.
+    virtual bool draw(Scene& scene) = 0;
+    // Blocks until an event arrives or `seconds` pass (a window's main loop
+    // idling); returns at once where there is nothing to wait for.
+    virtual void waitForEvent(double seconds) {}
     // Writes the last drawn frame as PNG; false (with a logged reason) if it cannot.
     virtual bool screenshot(const std::string& pngPath) = 0;
     // A window between its size and the whole screen (the desktop's

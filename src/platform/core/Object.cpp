@@ -16,6 +16,7 @@ Object::~Object() {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    scene_->structureChanged();
     updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

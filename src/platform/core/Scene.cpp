@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/core/FaultGuard.h"
@@ -31,6 +32,7 @@ Object& Scene::createObject(std::string name, Object* parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent ? parent->activeInHierarchy() : true;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    structureChanged();
     return ref;
 }
 
@@ -79,6 +81,7 @@ void Scene::wake(Object& root) {
 void Scene::deliverEnable(Component& c) {
     if (c.enableNotified_) return;
     c.enableNotified_ = true;
+    structureChanged();
     guarded(c, "onEnable", [&c] { c.onEnable(); });
     if (!c.started_) queueStart(c);
 }
@@ -86,6 +89,7 @@ void Scene::deliverEnable(Component& c) {
 void Scene::deliverDisable(Component& c) {
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
+    structureChanged();
     guarded(c, "onDisable", [&c] { c.onDisable(); });
 }
 
@@ -176,7 +180,27 @@ void Scene::flushDestroyed() {
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
         }
         deleteTornDown(doomed);
+        structureChanged();
     }
+}
+
+double Scene::takeSecondsToNextWork() {
+    bool now = std::exchange(frameRequested_, false);
+    now = now || !pendingStart_.empty() || !pendingDestroy_.empty() || !pendingDestroyComponents_.empty();
+    for (SceneSystem* s : systemOrder_) now = now || s->busy();
+    const RoutineScheduler::NextWake routines = routines_.nextWake();
+    if (now || routines.now) return 0;
+
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    // Game-time deadlines pass at the time scale; at 0 they do not pass at all.
+    auto inGameTime = [&](double at) {
+        return time_.timeScale > 0 ? std::max(0.0, (at - time_.time) / time_.timeScale) : kNever;
+    };
+    double seconds = std::min(inGameTime(routines.gameDeadline),
+                              std::max(0.0, routines.realDeadline - time_.realtimeSinceStartup));
+    for (const Delayed& d : delayed_)
+        if (d.obj) seconds = std::min(seconds, inGameTime(d.at));
+    return seconds;
 }
 
 void Scene::deleteTornDown(const std::vector<Object*>& doomed) {

@@ -1,6 +1,7 @@
 #pragma once
 // The scene: owns every object, runs the frame, defers destruction to the end
 // of the frame, and hosts the per-scene systems (tweens, physics, ...).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -22,6 +23,9 @@ public:
     virtual ~SceneSystem() = default;
     virtual int order() const { return 0; }
     virtual void step() {}
+    // True while the system has work for the next frame (a tween running):
+    // a window's main loop then goes on at the display's rate instead of idling.
+    virtual bool busy() const { return false; }
 };
 
 class Scene {
@@ -57,6 +61,22 @@ public:
     // Asks the app to quit after this frame (the player declined, a quit button).
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+
+    // --- idling: a window's main loop sleeps while nothing moves ---
+    // Asks for the next frame at the display's rate: whatever moves by itself
+    // (a playing animation, live particles) asks every frame it moves.
+    void requestFrame() { frameRequested_ = true; }
+    // Real seconds until the scene has work again: 0 when the next frame is
+    // needed at once (a request, a busy system, a routine waiting a frame or
+    // a condition, starts or destruction pending), otherwise until the
+    // earliest routine wait or delayed destruction ends; infinity when
+    // nothing is due. Clears the requests.
+    double takeSecondsToNextWork();
+    // Grows whenever the tree's shape or what is active in it changes (an
+    // object made, moved in the tree or destroyed, a component enabled or
+    // disabled), so lists of what a frame visits know when to rebuild.
+    std::uint64_t structureStamp() const { return structureStamp_; }
+    void structureChanged() { ++structureStamp_; }
 
     void broadcastApplicationPause(bool paused);
     void broadcastApplicationFocus(bool focused);
@@ -114,6 +134,8 @@ private:
     std::vector<SceneSystem*> systemOrder_;
     bool tearingDown_ = false;
     bool quitRequested_ = false;
+    bool frameRequested_ = false;
+    std::uint64_t structureStamp_ = 0;
 };
 
 // Shorthands for game code.

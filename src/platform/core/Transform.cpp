@@ -79,6 +79,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     ++changeStamp_;
+    self.scene().structureChanged();
     Vec3 worldPos = position();
     float worldRot = rotationZ();
     Vec3 worldScale = lossyScale();
@@ -116,6 +117,7 @@ void Transform::setSiblingIndex(int index) {
     auto holder = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(holder));
+    owner_->scene().structureChanged();
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RendererList.h"
 
 namespace engine {
 
@@ -45,19 +46,11 @@ Vec2 Camera::worldToDrawPoint(Vec3 world) const {
     return {s.x, kScreenHeight - s.y};
 }
 
-namespace {
-void findMain(const Object& obj, Camera*& best) {
-    if (!obj.activeInHierarchy()) return;
-    if (obj.tag == "MainCamera")
-        for (Camera* c : obj.getComponents<Camera>())
-            if (c->enabled() && (!best || c->depth < best->depth)) best = c;
-    for (auto& child : obj.children()) findMain(*child, best);
-}
-}  // namespace
-
 Camera* Camera::main(const Scene& scene) {
+    // The list is a cache of what the scene holds: reading it leaves the scene as it is.
     Camera* best = nullptr;
-    for (auto& root : scene.roots()) findMain(*root, best);
+    for (Camera* c : const_cast<Scene&>(scene).system<RendererList>().cameras())
+        if (c->enabled() && c->object().tag == "MainCamera" && (!best || c->depth < best->depth)) best = c;
     return best;
 }
 

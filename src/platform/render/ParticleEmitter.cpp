@@ -17,6 +17,7 @@ float ParticleEmitter::nextUnit() {
 void ParticleEmitter::play() {
     if (!playing_) playedFor_ = 0;
     playing_ = true;
+    object().scene().requestFrame();
 }
 
 void ParticleEmitter::stop() { playing_ = false; emitted_ = 0; }
@@ -55,6 +56,8 @@ void ParticleEmitter::update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    // Live particles move again next frame, and so does an emitter that plays.
+    if (playing_ || !particles_.empty()) object().scene().requestFrame();
 
     if (!playing_) return;
     playedFor_ += dt;

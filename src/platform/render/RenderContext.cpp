@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
 
@@ -49,22 +52,121 @@ void RenderContext::attachRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
     sprites_.attachRenderer(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    applyBaseClip();
+    list_.clear();  // drawn without a renderer: nothing to send
 }
 
 RenderContext::~RenderContext() = default;
 
 void RenderContext::flush() {
-    if (renderer_ && !batchVertices_.empty()) {
-        if (batchTexture_) useScaleMode(batchTexture_, batchExact_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-        ++batches_;
+    replay(list_, nullptr);
+    list_.clear();
+}
+
+DisplayList RenderContext::takeFrame() {
+    DisplayList frame = std::move(list_);
+    list_.clear();
+    return frame;
+}
+
+void RenderContext::useClip(const SDL_Rect& clip) {
+    if (std::memcmp(&clip, &rendererClip_, sizeof clip) == 0) return;
+    rendererClip_ = clip;
+    SDL_RenderSetClipRect(renderer_, noClip(clip) ? nullptr : &clip);
+}
+
+void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
+    if (!renderer_) return;
+    rendererClip_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const auto& commands = list.commands();
+    auto touches = [&](const DrawCommand& c) { return !region || !rectEmpty(intersectRect(c.bounds, *region)); };
+    for (size_t i = 0; i < commands.size();) {
+        const DrawCommand& c = commands[i];
+        if (!touches(c)) {
+            ++i;
+            continue;
+        }
+        if (c.kind == DrawCommand::Kind::Geometry && drawTrianglesDirect(list, c, region)) {
+            ++commandsReplayed_;
+            ++i;
+            continue;
+        }
+        if (c.kind == DrawCommand::Kind::Geometry) {
+            // The batch: what follows with the same texture, sampling and clip.
+            size_t end = i + 1;
+            SDL_Texture* handle = c.texture ? c.texture->handle() : nullptr;
+            while (!c.reblend && end < commands.size()) {
+                const DrawCommand& n = commands[end];
+                if (!touches(n)) {
+                    ++end;
+                    continue;
+                }
+                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact || trianglesDirect(list, n) ||
+                    (n.texture ? n.texture->handle() : nullptr) != handle ||
+                    std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0)
+                    break;
+                ++end;
+            }
+            drawBatch(list, i, end, region);
+            i = end;
+            continue;
+        }
+        SDL_Rect clip = c.kind == DrawCommand::Kind::Clear ? SDL_Rect{} : c.clip;
+        if (region) clip = intersectRect(*region, clip);
+        useClip(clip);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        if (c.kind == DrawCommand::Kind::Clear) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &c.rect);
+        if (c.kind == DrawCommand::Kind::Clear) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++commandsReplayed_;
+        ++i;
     }
+    useClip({});
+}
+
+bool RenderContext::trianglesDirect(const DisplayList& list, const DrawCommand& c) const {
+    return directTarget_ && c.kind == DrawCommand::Kind::Geometry &&
+           fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
+}
+
+bool RenderContext::drawTrianglesDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region) {
+    if (!trianglesDirect(list, c)) return false;
+    SDL_Rect clip = c.clip;
+    if (region) clip = intersectRect(*region, clip);
+    if (noClip(clip)) clip = {0, 0, directTarget_->w, directTarget_->h};
+    SDL_Texture* handle = c.texture ? c.texture->handle() : nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (handle) SDL_GetTextureBlendMode(handle, &mode);
+    SDL_RenderFlush(renderer_);  // what lies below is drawn first
+    return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip,
+                         c.reblend || mode == SDL_BLENDMODE_BLEND);
+}
+
+void RenderContext::drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region) {
+    const auto& commands = list.commands();
+    const DrawCommand& first = commands[from];
     batchVertices_.clear();
     batchIndices_.clear();
-    batchTexture_ = nullptr;
-    batchHold_.reset();
+    for (size_t k = from; k < to; ++k) {
+        const DrawCommand& c = commands[k];
+        if (region && rectEmpty(intersectRect(c.bounds, *region))) continue;
+        const int base = static_cast<int>(batchVertices_.size());
+        const SDL_Vertex* v = list.vertices(c);
+        batchVertices_.insert(batchVertices_.end(), v, v + c.vertexCount);
+        const int* idx = list.indices(c);
+        for (int n = 0; n < c.indexCount; ++n) batchIndices_.push_back(base + idx[n]);
+        ++commandsReplayed_;
+    }
+    SDL_Rect clip = first.clip;
+    if (region) clip = intersectRect(*region, clip);
+    useClip(clip);
+    SDL_Texture* handle = first.texture ? first.texture->handle() : nullptr;
+    if (handle) useScaleMode(handle, first.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (first.reblend) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, handle, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    if (first.reblend) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    ++batches_;
 }
 
 // A batch of quads that all sit on whole pixels at their texture's size
@@ -85,41 +187,24 @@ int RenderContext::outputPixels(float logical) const {
 
 void RenderContext::gather(const Texture* texture, SDL_Vertex* vertices, int count, const int* indices,
                            int indexCount, bool translucent) {
+    ++drawCalls_;
+    if (!renderer_) return;  // nothing can be drawn yet; the sprites asked for are rasterised all the same
     // Onto the render target; a sprite rectangle of its texture's size lands on whole pixels.
     for (int i = 0; i < count; ++i) {
         Vec2 out = toOutput({vertices[i].position.x, vertices[i].position.y});
         vertices[i].position = {out.x, out.y};
     }
     bool exact = texture && count == 4 && snapToTexels(vertices, *texture);
-
-    SDL_Texture* handle = texture ? texture->handle() : nullptr;
     // Opaque sprites of their own draw unblended; tinted translucent they need
     // blending back for that one draw.
     bool reblend = texture && texture->opaque() && translucent;
-    if (handle != batchTexture_ || reblend || (!batchVertices_.empty() && exact != batchExact_)) flush();
-    if (batchVertices_.empty() && texture) batchHold_ = texture->weak_from_this().lock();
-    batchTexture_ = handle;
-    batchExact_ = exact;
-
-    int base = static_cast<int>(batchVertices_.size());
     UvRect area = texture ? texture->area() : UvRect{};
     for (int i = 0; i < count; ++i) {
-        SDL_Vertex v = vertices[i];
-        v.tex_coord = {area.u0 + v.tex_coord.x * (area.u1 - area.u0), area.v0 + v.tex_coord.y * (area.v1 - area.v0)};
-        batchVertices_.push_back(v);
+        SDL_FPoint& uv = vertices[i].tex_coord;
+        uv = {area.u0 + uv.x * (area.u1 - area.u0), area.v0 + uv.y * (area.v1 - area.v0)};
     }
-    if (indices) {
-        for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
-    } else {
-        for (int i = 0; i < count; ++i) batchIndices_.push_back(base + i);
-    }
-    ++drawCalls_;
-
-    if (reblend) {
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-        flush();
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    }
+    TexturePtr hold = texture ? std::const_pointer_cast<Texture>(texture->weak_from_this().lock()) : nullptr;
+    list_.addGeometry(texture, hold, vertices, count, indices, indexCount, exact, reblend, clip_);
 }
 
 TexturePtr RenderContext::softDot() {
@@ -141,22 +226,17 @@ TexturePtr RenderContext::softDot() {
 }
 
 void RenderContext::clear(Color color) {
-    flush();
-    if (!renderer_) return;
-    SDL_Color c = toSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    if (outScale_ == 1 && outOffset_ == Vec2{}) {
-        SDL_RenderClear(renderer_);
-    } else {
-        // A clear ignores the clip: fill only the screen's rectangle.
-        SDL_BlendMode mode;
-        SDL_GetRenderDrawBlendMode(renderer_, &mode);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_FRect box{outOffset_.x, outOffset_.y, kWidth * outScale_, kHeight * outScale_};
-        SDL_RenderFillRectF(renderer_, &box);
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    }
     ++drawCalls_;
+    if (!renderer_) return;
+    list_.addClear({outOffset_.x, outOffset_.y, kWidth * outScale_, kHeight * outScale_}, toSdl(color));
+}
+
+void RenderContext::clearTarget(Color color, SDL_Rect target) {
+    ++drawCalls_;
+    if (!renderer_) return;
+    list_.addClear({static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                    static_cast<float>(target.h)},
+                   toSdl(color));
 }
 
 void RenderContext::drawQuad(const Texture* texture, const std::array<Vec2, 4>& corners,
@@ -191,45 +271,36 @@ void RenderContext::drawTriangles(const Texture* texture, const std::vector<Vert
 void RenderContext::fillRect(const PixelRect& r, Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0) return;
-    flush();
-    if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    Vec2 at = toOutput({r.x, r.y});
-    SDL_FRect rect{at.x, at.y, r.w * outScale_, r.h * outScale_};
-    SDL_RenderFillRectF(renderer_, &rect);
     ++drawCalls_;
+    if (!renderer_) return;
+    Vec2 at = toOutput({r.x, r.y});
+    list_.addFill({at.x, at.y, r.w * outScale_, r.h * outScale_}, c, clip_);
 }
 
 void RenderContext::setClip(const PixelRect& r) {
-    flush();
-    if (!renderer_) return;
     Vec2 at = toOutput({r.x, r.y});
     SDL_Rect rect{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
                   static_cast<int>(std::ceil(r.w * outScale_)), static_cast<int>(std::ceil(r.h * outScale_))};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    // An empty clip lets nothing through (0 x 0 would mean no clip at all).
+    clip_ = rectEmpty(rect) ? SDL_Rect{rect.x, rect.y, 0, -1} : rect;
 }
 
-void RenderContext::clearClip() {
-    flush();
-    applyBaseClip();
-}
+void RenderContext::clearClip() { clip_ = baseClip_; }
 
 void RenderContext::setOutputTransform(float scale, Vec2 offset) {
-    flush();
     outScale_ = scale;
     outOffset_ = offset;
     applyBaseClip();
 }
 
 void RenderContext::applyBaseClip() {
-    if (!renderer_) return;
     if (outScale_ == 1 && outOffset_ == Vec2{}) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+        baseClip_ = {};
+    } else {
+        baseClip_ = {static_cast<int>(std::floor(outOffset_.x)), static_cast<int>(std::floor(outOffset_.y)),
+                     static_cast<int>(std::ceil(kWidth * outScale_)), static_cast<int>(std::ceil(kHeight * outScale_))};
     }
-    SDL_Rect box{static_cast<int>(std::floor(outOffset_.x)), static_cast<int>(std::floor(outOffset_.y)),
-                 static_cast<int>(std::ceil(kWidth * outScale_)), static_cast<int>(std::ceil(kHeight * outScale_))};
-    SDL_RenderSetClipRect(renderer_, &box);
+    clip_ = baseClip_;
 }
 
 }  // namespace engine

@@ -4,10 +4,11 @@
 // left (the backend letterboxes them into the window). Sprites come from the
 // sprite cache at the size they cover on the render target.
 //
-// Draws are gathered: consecutive draws from the same texture (atlas pages
-// make that common) go to the renderer as one batch. flush() sends what is
-// gathered; the backend calls it at the end of every frame, and the context
-// calls it itself before clearing, clipping or filling.
+// Draws are recorded into a display list, in render-target pixels. flush()
+// sends what is recorded to the renderer; a window's backend instead takes
+// the frame's list (takeFrame()) to a FrameComposer, which draws only what
+// changed since the last frame. Either way consecutive draws from the same
+// texture (atlas pages make that common) go to the renderer as one batch.
 #include <SDL.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/Texture.h"
 
@@ -49,9 +51,18 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Starts a frame (sprite sizes settle from frame to frame, see SpriteCache).
     void beginFrame() { sprites_.beginFrame(); }
-    // Sends the gathered draws to the renderer.
+    // Sends the recorded draws to the renderer and starts a new list.
     void flush();
-
+    // The draws recorded since the last flush or take, as a list of their own.
+    DisplayList takeFrame();
+    // Sends a recorded list to the renderer, all of it or (with `region`)
+    // only what touches the region, clipped to it.
+    void replay(const DisplayList& list, const SDL_Rect* region);
+    // Commands sent to the renderer so far (each time a replay draws one).
+    int commandsReplayed() const { return commandsReplayed_; }
+    // The pixels the software renderer draws into (its window's surface), or
+    // nullptr: with them, replays fill slanted triangles themselves (SoftwareTriangles).
+    void setDirectTarget(SDL_Surface* target) { directTarget_ = target; }
     // --- sprites (see SpriteCache) ---
     // The sprite for drawing over logicalW x logicalH logical pixels. It is
     // rasterised at the size that covers on the render target, so a window
@@ -76,6 +87,9 @@ public:
 
     // Clears the whole logical screen.
     void clear(Color color);
+    // Clears all of the render target, beyond the logical screen too (the
+    // bars beside a letterboxed screen): `target` is its size in pixels.
+    void clearTarget(Color color, SDL_Rect target);
     // A textured (or, with nullptr, flat) quad: corners and uvs in the same
     // order around the quad, e.g. top-left, top-right, bottom-right, bottom-left.
     void drawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
@@ -106,29 +120,37 @@ private:
     Vec2 toOutput(Vec2 p) const { return {p.x * outScale_ + outOffset_.x, p.y * outScale_ + outOffset_.y}; }
     int outputPixels(float logical) const;
     void applyBaseClip();
+    void useClip(const SDL_Rect& clip);
     float outScale_ = 1;
     Vec2 outOffset_{};
-    // Adds the vertices (logical positions, uvs 0..1) to the batch, moved onto
-    // the render target and with uvs mapped into the texture's area. A plain
+    // Records the vertices (logical positions, uvs 0..1), moved onto the
+    // render target and with uvs mapped into the texture's area. A plain
     // sprite rectangle of the texture's size lands on whole pixels. Moves the
     // given vertices onto the target in place.
     void gather(const Texture* texture, SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                 bool translucent);
     void useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+    // Sends the batch of list commands [from, to) that share a texture and a clip.
+    void drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region);
+
+    // Fills slanted triangles straight into the direct target; false when it cannot.
+    bool drawTrianglesDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region);
+    bool trianglesDirect(const DisplayList& list, const DrawCommand& c) const;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* directTarget_ = nullptr;
     SpriteCache sprites_;
     TexturePtr softDot_;
-    SDL_Texture* batchTexture_ = nullptr;
-    // Held until the batch is sent: a texture let go of mid-frame (an evicted
-    // sprite size) may be the last one keeping its atlas page.
-    std::shared_ptr<const Texture> batchHold_;
-    bool batchExact_ = false;  // every quad of the batch sits on whole pixels at its texture's size
+    DisplayList list_;
+    SDL_Rect clip_{};       // render-target pixels, for the draws recorded next; empty: none
+    SDL_Rect baseClip_{};   // the logical screen's rectangle on the target (empty at the identity)
+    SDL_Rect rendererClip_{};  // what the renderer's clip is set to
+    std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    std::vector<SDL_Vertex> scratch_;
     int drawCalls_ = 0;
     int batches_ = 0;
+    int commandsReplayed_ = 0;
 };
 
 }  // namespace engine

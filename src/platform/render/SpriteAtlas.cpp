@@ -77,7 +77,7 @@ int SpriteAtlas::pageCount() {
 std::shared_ptr<SpriteAtlas::Page> SpriteAtlas::newPage() {
     auto page = std::make_shared<Page>();
     page->texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, textureAccessFor(renderer_), kPageSize, kPageSize);
     if (!page->texture) {
         Log::warn(std::string("cannot make a sprite atlas page: ") + SDL_GetError());
         return nullptr;

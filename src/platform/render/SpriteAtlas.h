@@ -19,7 +19,7 @@ namespace engine {
 
 class SpriteAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
     static constexpr int kMaxSide = 256;  // larger images get a texture of their own
     static constexpr int kPadding = 2;    // transparent pixels around each image, against filtering bleed
 

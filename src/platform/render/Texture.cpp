@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -18,9 +20,49 @@ Texture::~Texture() {
     if (owned_ && handle_) SDL_DestroyTexture(handle_);
 }
 
+namespace {
+
+std::vector<SDL_Renderer*>& readableRenderers() {
+    static std::vector<SDL_Renderer*> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+void setReadableTextures(SDL_Renderer* renderer, bool readable) {
+    auto& list = readableRenderers();
+    std::erase(list, renderer);
+    if (readable && renderer) list.push_back(renderer);
+}
+
+int textureAccessFor(SDL_Renderer* renderer) {
+    const auto& list = readableRenderers();
+    return std::find(list.begin(), list.end(), renderer) != list.end() ? SDL_TEXTUREACCESS_STREAMING
+                                                                        : SDL_TEXTUREACCESS_STATIC;
+}
+
+namespace {
+
+SDL_Texture* streamingTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (handle && SDL_UpdateTexture(handle, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(handle);
+        handle = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return handle;
+}
+
+}  // namespace
+
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* handle = textureAccessFor(renderer) == SDL_TEXTUREACCESS_STREAMING
+                              ? streamingTexture(renderer, surface)
+                              : SDL_CreateTextureFromSurface(renderer, surface);
     if (!handle) {
         Log::warn(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;

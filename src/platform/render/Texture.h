@@ -51,4 +51,11 @@ using TexturePtr = std::shared_ptr<Texture>;
 // nullptr, logged, when the renderer refuses. Does not free the surface.
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// Textures made for `renderer` from now on stay readable (streaming): a
+// software window fills slanted triangles itself (see SoftwareTriangles).
+void setReadableTextures(SDL_Renderer* renderer, bool readable);
+// How textures are made for `renderer`: streaming when they must stay
+// readable, static otherwise.
+int textureAccessFor(SDL_Renderer* renderer);
+
 }  // namespace engine

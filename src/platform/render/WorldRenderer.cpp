@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RendererList.h"
 
 namespace engine {
 
@@ -24,11 +25,9 @@ void drawWorld(Scene& scene, RenderContext& context) {
     context.clear(camera ? camera->clearColor : Color::black());
     if (!camera) return;
 
-    std::vector<Renderer*> found;
-    for (auto& root : scene.roots()) root->getComponentsInChildren<Renderer>(found);
-    std::vector<DrawItem> items;
-    items.reserve(found.size());
-    for (Renderer* r : found)
+    static thread_local std::vector<DrawItem> items;
+    items.clear();
+    for (Renderer* r : scene.system<RendererList>().renderers())
         if (r->enabled()) items.push_back({r, r->sortingOrder, r->sortDepth()});
     // Stable: equal keys keep scene order.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {

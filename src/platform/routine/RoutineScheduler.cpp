@@ -1,6 +1,7 @@
 #include "platform/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/FaultGuard.h"
@@ -137,6 +138,25 @@ bool RoutineScheduler::isRunning(const Component& owner, const std::string& name
 size_t RoutineScheduler::count() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
                                              [](const auto& e) { return !e->stopped; }));
+}
+
+RoutineScheduler::NextWake RoutineScheduler::nextWake() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    NextWake next{false, kNever, kNever};
+    for (const auto& e : entries_) {
+        if (e->stopped || !e->owner || !e->owner->object().activeInHierarchy()) continue;
+        // The wait that holds the routine is the innermost nested one.
+        const RoutineWait* w = &e->handle.promise().wait;
+        while (w->kind == RoutineWait::Kind::Child && w->child)
+            w = &Routine::Handle::from_address(w->child.address()).promise().wait;
+        switch (w->kind) {
+            case RoutineWait::Kind::Seconds: next.gameDeadline = std::min(next.gameDeadline, w->deadline); break;
+            case RoutineWait::Kind::RealSeconds: next.realDeadline = std::min(next.realDeadline, w->deadline); break;
+            default: next.now = true; break;
+        }
+        if (next.now) break;
+    }
+    return next;
 }
 
 void RoutineScheduler::step() {

@@ -23,6 +23,16 @@ public:
     bool isRunning(const Component& owner, const std::string& name) const;
     size_t count() const;
 
+    // When a routine is next due: at once (one waits a frame or a condition),
+    // or at the earliest deadline in game time and in real time (infinity
+    // for none).
+    struct NextWake {
+        bool now = false;
+        double gameDeadline;
+        double realDeadline;
+    };
+    NextWake nextWake() const;
+
     // Resumes every routine whose wait is over. Routines started meanwhile
     // run at once up to their first wait and are checked from the next frame.
     void step();

@@ -40,6 +40,7 @@ public:
     ~TweenScheduler() override;
 
     int order() const override { return kOrder; }
+    bool busy() const override { return !tweens_.empty() || !incoming_.empty(); }
     void step() override;
 
     // --- transform tweens (the target is the object) ---

@@ -11,9 +11,10 @@ namespace engine {
 Graphic* UiEventSystem::raycastTop(Vec2 screenPoint) const {
     Vec2 point = screenToLayer(screenPoint);
     Graphic* top = nullptr;
-    walkUi(scene_, false, [&](const UiNode& node) {
+    walkUi(scene_, false, [&](const UiNode& node, std::span<const UiGraphic> graphics) {
         if (!node.blocksRaycasts) return;
-        for (Graphic* graphic : node.object->getComponents<Graphic>()) {
+        for (const UiGraphic& g : graphics) {
+            Graphic* graphic = g.graphic;
             if (!graphic->enabled() || !graphic->raycastTarget) continue;
             UiMatrix inverse;
             if (node.toLayer.inverse(inverse) && node.rect.contains(inverse.apply(point))) top = graphic;

@@ -12,8 +12,9 @@ namespace engine {
 
 namespace {
 
-void applyGroups(UiNode& node, Object& object) {
-    for (CanvasGroup* group : object.getComponents<CanvasGroup>()) {
+void applyGroups(UiNode& node, const UiParts& parts) {
+    for (int i = 0; i < parts.groupCount; ++i) {
+        const CanvasGroup* group = parts.groups[i];
         if (!group->enabled()) continue;
         node.alpha *= clamp01(group->alpha);
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
@@ -23,18 +24,34 @@ void applyGroups(UiNode& node, Object& object) {
 
 }  // namespace
 
+UiParts partsOf(Object& object, std::vector<CanvasGroup*>& groups) {
+    groups = object.getComponents<CanvasGroup>();
+    return {object.getComponent<RectTransform>(), object.getComponent<Selectable>(), groups.data(),
+            static_cast<int>(groups.size())};
+}
+
 UiNode canvasNode(Object& canvasObject) {
+    std::vector<CanvasGroup*> groups;
+    return canvasNode(canvasObject, partsOf(canvasObject, groups));
+}
+
+UiNode canvasNode(Object& canvasObject, const UiParts& parts) {
     UiNode node;
     node.object = &canvasObject;
     node.rect = UiRect::screen();
-    applyGroups(node, canvasObject);
+    applyGroups(node, parts);
     return node;
 }
 
 UiNode childNode(const UiNode& parent, Object& child, bool pressFeedback) {
+    std::vector<CanvasGroup*> groups;
+    return childNode(parent, child, partsOf(child, groups), pressFeedback);
+}
+
+UiNode childNode(const UiNode& parent, Object& child, const UiParts& parts, bool pressFeedback) {
     // Without a RectTransform an object fills its parent.
     Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0};
-    if (const auto* rt = child.getComponent<RectTransform>()) {
+    if (const auto* rt = parts.rect) {
         anchorMin = rt->anchorMin;
         anchorMax = rt->anchorMax;
         pivot = rt->pivot;
@@ -49,7 +66,7 @@ UiNode childNode(const UiNode& parent, Object& child, bool pressFeedback) {
     Vec2 position = anchorReference + t.localPosition().xy();
     Vec3 scale = t.localScale();
     if (pressFeedback) {
-        if (const auto* selectable = child.getComponent<Selectable>(); selectable && selectable->isPressed())
+        if (const auto* selectable = parts.selectable; selectable && selectable->isPressed())
             scale = scale * selectable->pressedScale();
     }
 
@@ -60,7 +77,7 @@ UiNode childNode(const UiNode& parent, Object& child, bool pressFeedback) {
     node.alpha = parent.alpha;
     node.blocksRaycasts = parent.blocksRaycasts;
     node.interactable = parent.interactable;
-    applyGroups(node, child);
+    applyGroups(node, parts);
     return node;
 }
 

@@ -10,13 +10,16 @@
 namespace engine {
 
 void drawUi(Scene& scene, RenderContext& context) {
-    walkUi(scene, true, [&](const UiNode& node) {
+    walkUi(scene, true, [&](const UiNode& node, std::span<const UiGraphic> graphics) {
         if (node.alpha <= 0) return;
-        for (Graphic* graphic : node.object->getComponents<Graphic>()) {
-            if (!graphic->enabled()) continue;
-            if (auto* image = dynamic_cast<Image*>(graphic)) drawImage(*image, node, context);
-            else if (auto* raw = dynamic_cast<RawImage*>(graphic)) drawRawImage(*raw, node, context);
-            else if (auto* text = dynamic_cast<Text*>(graphic)) drawText(*text, node, context);
+        for (const UiGraphic& g : graphics) {
+            if (!g.graphic->enabled()) continue;
+            switch (g.kind) {
+                case UiGraphic::Kind::Image: drawImage(static_cast<Image&>(*g.graphic), node, context); break;
+                case UiGraphic::Kind::RawImage: drawRawImage(static_cast<RawImage&>(*g.graphic), node, context); break;
+                case UiGraphic::Kind::Text: drawText(static_cast<Text&>(*g.graphic), node, context); break;
+                case UiGraphic::Kind::Other: break;
+            }
         }
     });
 }

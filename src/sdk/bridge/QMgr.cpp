@@ -46,8 +46,10 @@ QMgr::QMgr(std::string entry) : entry_(std::move(entry)) {}
 QMgr::~QMgr() = default;
 
 QMgr& QMgr::Instance() {
-    static QMgr instance;
-    return instance;
+    // Never destroyed: the ad positions and screens that let go of their
+    // listeners at exit may outlive any static of ours.
+    static QMgr* instance = new QMgr();
+    return *instance;
 }
 
 std::unique_ptr<IBridge> QMgr::makePlatformProxy() {

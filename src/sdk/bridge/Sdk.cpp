@@ -5,8 +5,8 @@
 namespace hexpop::sdk {
 
 QMgr& Sdk::manager() {
-    static QMgr instance("Sdk");
-    return instance;
+    static QMgr* instance = new QMgr("Sdk");  // never destroyed, as the first entry's
+    return *instance;
 }
 
 void Sdk::OnGameInit() {

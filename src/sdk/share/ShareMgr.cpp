@@ -25,8 +25,8 @@ std::string number(double v) {
 }  // namespace
 
 ShareMgr& ShareMgr::Instance() {
-    static ShareMgr instance;
-    return instance;
+    static ShareMgr* instance = new ShareMgr();  // never destroyed: its listeners' screens may outlive it
+    return *instance;
 }
 
 bool ShareMgr::sharingAllowed() { return QebAb::IsFunOpen() && !QebAb::IsAuditMode(); }

@@ -17,7 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
+#include "sdk/share/QebShare.h"
 #include "ui/SUIManager.h"
 #include "ui/ScreenButtons.h"
 #include "ui/SoundSwitches.h"
@@ -123,24 +125,42 @@ void MainUI::OnEnter() {
     Init();
     if (curLevel && GameManager::Instance) curLevel->text = std::to_string(GameManager::Instance->LeveL);
     checkWz();
-    // TODO(sdk-ab-listener): rerun checkWz when the "eid" group's remote values arrive
-    // (QebAb.AddAbListener), and forget that listener in OnExit.
+    QebAb::AddAbListener(QebAb::kFunGroup, funValues());
     checkTg();
     ImageInfo();
     checkRandowmPro();
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    // TODO(share): register OnShareCallback with the share service here and
-    // forget it in OnExit.
+    QebShare::AddListener(shareNotices());
     if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
+    QebShare::CheckShare();
     breathingBtnShare();
 }
 
 void MainUI::OnExit() {
     stopRoutine("light sweep");
     if (btn_Share) btn_Share->onClick.removeAllListeners();
+    QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
+    QebShare::RemoveListener(shareNotices());
     SUIBase::OnExit();
+}
+
+void MainUI::onDestroy() {
+    // A screen destroyed while shown leaves no listener behind.
+    QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
+    QebShare::RemoveListener(shareNotices());
+}
+
+AbAction MainUI::funValues() {
+    return AbAction(this, [this](bool) { checkWz(); });
+}
+
+ShareAction MainUI::shareNotices() {
+    return ShareAction(this, [this](ShareType type, int rewardType, double rewardVal, int animType, bool open,
+                                    bool cross, double balance) {
+        OnShareCallback(type, rewardType, rewardVal, animType, open, cross, balance);
+    });
 }
 
 void MainUI::Init() {
@@ -539,10 +559,7 @@ void MainUI::clickBtnShare() {
     enterShare(1);
 }
 
-void MainUI::enterShare(int step) {
-    // TODO(share): QebShare.EnterShare(step) once the share service is in.
-    engine::Log::info("share: step " + std::to_string(step));
-}
+void MainUI::enterShare(int step) { QebShare::EnterShare(step); }
 
 void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int animType, bool fissionSwitchOpen, bool,
                              double withdrawBalance) {

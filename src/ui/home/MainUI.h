@@ -18,6 +18,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "sdk/bridge/BridgeTypes.h"
 #include "sdk/share/ShareTypes.h"
 #include "ui/SUIBase.h"
 
@@ -81,6 +82,7 @@ public:
     void awake() override;
     void OnEnter() override;
     void OnExit() override;
+    void onDestroy() override;
 
     // Balances, level-free parts and the free-props button's art.
     void Init();
@@ -123,6 +125,9 @@ public:
                          bool crossSwitchOpen, double withdrawBalance);
 
 private:
+    // The screen's listeners of the "eid" values and of the share service, known by the screen.
+    AbAction funValues();
+    ShareAction shareNotices();
     void bindButtons();
     void tabArt(int selected);
     void showTab(int selected);
@@ -140,10 +145,8 @@ private:
     engine::Routine boughtPropFlight(int prop, int shopChild);
     engine::Routine shareFlyDollarAll();
     void flyProp(engine::Object& flying, int prop, engine::Vec3 from, float seconds);
-    // Hands the player to the share service's step (1: the share page, 2: after a reward).
+    // Hands the player to the share service (1: from the share button, 2: after its reward).
     void enterShare(int step);
-
-    bool economyButtonsBound_ = false;
 };
 
 }  // namespace hexpop

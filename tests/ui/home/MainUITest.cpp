@@ -11,11 +11,16 @@
 #include "game/ReadMapInfo.h"
 #include "locale/Localization.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/analytics/QebAb.h"
+#include "sdk/bridge/LocalAbContent.h"
+#include "sdk/bridge/QMgr.h"
 #include "sdk/facade/QSDKManager.h"
+#include "sdk/share/ShareMgr.h"
 #include "ui/home/HomeScene.h"
 #include "ui/home/MainUI.h"
 
@@ -218,20 +223,53 @@ TEST(HomeScreen, ThePotShowsFromItsLevelWhenSwitchedOn) {
     }
 }
 
-TEST(HomeScreen, TheShareButtonShowsTheBalanceInLocalCurrencyAndIsPressedOnce) {
-    HomeScene scene({}, {}, {}, {{"cirCt", "ID"}});
+// A share component that counts what it is asked.
+struct CountingShare : ShareDefaultProxy {
+    int* entered;
+    explicit CountingShare(int* e) : entered(e) {}
+    void EnterShare(int from) override { entered[from == 1 ? 0 : 1]++; }
+};
+
+TEST(HomeScreen, TheShareServicesNoticesReachTheButtonAndAPressEntersSharingOnce) {
+    int entered[2] = {0, 0};
+    ShareMgr::Instance().reset();
+    ShareMgr::Instance().useShare(std::make_unique<CountingShare>(entered));
+    {
+        HomeScene scene({}, {}, {{"lucky_gold_switch", 1}}, {{"cirCt", "ID"}});
+        LocalAbContent::Instance().setValue(QebAb::kAuditGroup, QebAb::kAuditKey, 0);  // sharing is allowed
+        auto& home = static_cast<MainUI&>(scene.home());
+        ShareMgr::Instance().OnShareCallback(ShareType::StateChage, 0, 0, 0, true, false, 2.5);
+        EXPECT_TRUE(home.btn_Share->object().activeSelf());
+        EXPECT_EQ(home.btn_Share->object().child(0).getComponent<engine::Text>()->text, "Rp35000");
+        EXPECT_TRUE(contains(scene.events(), "s_share_icon"));
+        // Entering the screen again (as a return from a level does) adds nothing twice.
+        home.OnExit();
+        home.OnEnter();
+        QSDKManager::clearSentEvents();
+        home.btn_Share->onClick.invoke();
+        EXPECT_EQ(count(scene.events(), "c_share_icon"), 1);
+        EXPECT_EQ(entered[0], 1);
+        EXPECT_EQ(homePrefs().getString("breathingBtnShare"), "1");
+        // The reward of type 3 goes on to the second step.
+        ShareMgr::Instance().OnShareCallback(ShareType::RewardAnim, 3, 1, 0, true, false, 2.5);
+        EXPECT_EQ(entered[1], 1);
+        ShareMgr::Instance().OnShareCallback(ShareType::StateChage, 0, 0, 0, false, false, 0);
+        EXPECT_FALSE(home.btn_Share->object().activeSelf());
+    }
+    ShareMgr::Instance().reset();
+}
+
+TEST(HomeScreen, TheEconomySwitchArrivingWhileHomeIsShownShowsTheMoney) {
+    HomeScene scene;
     auto& home = static_cast<MainUI&>(scene.home());
-    home.OnShareCallback(ShareType::StateChage, 0, 0, 0, true, false, 2.5);
-    EXPECT_TRUE(home.btn_Share->object().activeSelf());
-    EXPECT_EQ(home.btn_Share->object().child(0).getComponent<engine::Text>()->text, "Rp35000");
-    EXPECT_TRUE(contains(scene.events(), "s_share_icon"));
-    // Leaving forgets the press handler that entering adds.
-    home.OnExit();
-    home.OnEnter();
-    QSDKManager::clearSentEvents();
-    home.btn_Share->onClick.invoke();
-    EXPECT_EQ(count(scene.events(), "c_share_icon"), 1);
-    EXPECT_EQ(homePrefs().getString("breathingBtnShare"), "1");
+    ASSERT_FALSE(home.dollarBg->activeSelf());
+    QSDKManager::setRemoteValue("lucky_gold_switch", 1);
+    QSDKManager::setFunOpen(true);
+    QMgr::Instance().PostAbListener(QebAb::kFunGroup, false);
+    scene.game().frame();
+    EXPECT_TRUE(home.dollarBg->activeSelf());
+    EXPECT_TRUE(home.dollarBg->getComponent<engine::Button>()->interactable);
+    EXPECT_EQ(home.btn_Share->object().transform().localPosition().x, home.liheStartPoint->transform().localPosition().x);
 }
 
 TEST(HomeScreen, TheSoundSwitchesFlipStoreAndShowTheirArt) {
@@ -275,6 +313,39 @@ TEST(HomeScreen, TheLanguageButtonStepsThroughTheSixAndEveryLabelFollowsAtOnce) 
     scene.press(home, "tabs/btnSetting");
     for (int k = 0; k < 3; ++k) scene.press(home, "setting/language");
     EXPECT_EQ(home.languageName->text, "English") << "after the sixth comes the first";
+}
+
+}  // namespace
+}  // namespace hexpop::testing
+
+namespace hexpop::testing {
+namespace {
+
+// MyMenu's onDestroy does not call the screen base's: the base's language
+// listener must go with the screen all the same (the sanitizer build sees a
+// listener left behind).
+TEST(ScreenLanguage, AScreenThatIsGoneIsNotToldOfALanguageChange) {
+    HomeScene scene;
+    ASSERT_TRUE(scene.game().startFromHome());
+    SUIBase* menu = scene.find(EUITYPE::MyMenu);
+    ASSERT_TRUE(menu);
+    scene.game().scene().destroy(menu->object());
+    scene.game().frame();
+    Localization::SetLanguage(LanguageId::Thai);
+    scene.game().frame();
+    EXPECT_EQ(Localization::current(), LanguageId::Thai);
+}
+
+TEST(ScreenLanguage, AListenerListensWhileItLives) {
+    int told = 0;
+    {
+        LanguageListener first([&] { ++told; });
+        LanguageListener moved = std::move(first);
+        EXPECT_FALSE(first.active());
+        LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
+    }
+    LocalizationEvent::BroadCast(LocalizationEventType::ChangeLanguage);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

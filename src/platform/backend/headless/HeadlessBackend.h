@@ -8,7 +8,7 @@ class HeadlessBackend final : public Backend {
 public:
     bool open(const BackendOptions&) override { return true; }
     void poll(Input&, std::vector<AppEvent>&) override {}
-    void draw(Scene&) override {}
+    bool draw(Scene&) override { return false; }
     bool screenshot(const std::string& pngPath) override;
     bool paced() const override { return false; }
     std::string name() const override { return "headless"; }

@@ -1,15 +1,21 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "platform/app/ExternalUrl.h"
 #include "platform/backend/sdl/Letterbox.h"
+#include "platform/backend/sdl/RendererChoice.h"
 #include "platform/core/Log.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/UiRenderer.h"
@@ -21,11 +27,6 @@ namespace {
 // Taken when the program's statics are set up, close enough to its start to
 // report how long the first frame took to appear.
 const auto kProgramStart = std::chrono::steady_clock::now();
-
-bool softwareRequested() {
-    const char* v = std::getenv("HEXPOP_RENDERER");
-    return v && std::string(v) == "software";
-}
 
 // "Left Shift" is "left_shift": one word, as scripts and replays write keys.
 std::string keyName(SDL_Keycode key) {
@@ -52,6 +53,8 @@ bool SdlBackend::open(const BackendOptions& options) {
     // One pointer: touches do not also arrive as mouse clicks, nor clicks as touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Outward links go to the desktop's handler (a mail program for mailto:).
+    if (!offscreen_) setExternalUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -63,7 +66,9 @@ bool SdlBackend::open(const BackendOptions& options) {
     }
     videoInitialised_ = true;
 
-    software_ = offscreen_ || softwareRequested();
+    choice_ = offscreen_ ? RendererChoice{RendererKind::Software, "", false}
+                         : chooseRenderer(std::getenv("HEXPOP_RENDERER"), gpuDevicePresent());
+    software_ = choice_.kind == RendererKind::Software;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // A window for the hardware renderer shows with its first frame: making
     // the renderer makes the window again, for OpenGL.
@@ -96,6 +101,7 @@ bool SdlBackend::open(const BackendOptions& options) {
         madeRenderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (madeRenderer_) {
+            madeGlRenderer_ = currentGlRenderer();
             SDL_GL_MakeCurrent(window_, nullptr);  // so the main thread can make its context current
         } else {
             rendererError_ = SDL_GetError();
@@ -108,8 +114,15 @@ bool SdlBackend::finishRenderer() {
     if (!rendererThread_.joinable()) return renderer_ != nullptr;
     rendererThread_.join();
     renderer_ = std::exchange(madeRenderer_, nullptr);
+    if (renderer_) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer_, &info);
+        choice_ = confirmRenderer(choice_, (info.flags & SDL_RENDERER_SOFTWARE) != 0, madeGlRenderer_);
+        if (choice_.kind == RendererKind::Software) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+    } else {
+        choice_ = {RendererKind::Software, "no hardware renderer (" + rendererError_ + ")", false};
+    }
     if (!renderer_) {
-        Log::warn("no hardware renderer (" + rendererError_ + "), drawing in software");
         software_ = true;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -140,20 +153,27 @@ bool SdlBackend::adoptRenderer() {
             return false;
         }
     }
+    // A software window fills slanted triangles into its own pixels, reading the textures.
+    setReadableTextures(renderer_, software_ && !keepFrame_);
     if (context_) context_->attachRenderer(renderer_);
     else context_ = std::make_unique<RenderContext>(renderer_);
     SDL_ShowWindow(window_);
-    Log::info("window backend: " + name() + (vsync_ ? " with vsync" : holdRate_ ? ", paced at 60 fps" : ""));
+    Log::info("window backend: " + name() + (vsync_ ? " with vsync" : holdRate_ ? ", paced at 60 fps" : "") +
+              (choice_.reason.empty() ? "" : " (" + choice_.reason + ")"));
     return true;
 }
 
 void SdlBackend::close() {
+    setExternalUrlOpener(nullptr);
     if (rendererThread_.joinable()) rendererThread_.join();
     if (madeRenderer_) SDL_DestroyRenderer(std::exchange(madeRenderer_, nullptr));
     rendererFailed_ = false;
     context_.reset();  // its textures belong to the renderer
     if (frame_) SDL_DestroyTexture(frame_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        setReadableTextures(renderer_, false);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     frame_ = nullptr;
     renderer_ = nullptr;
@@ -161,7 +181,9 @@ void SdlBackend::close() {
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInitialised_ = false;
     framesDrawn_ = 0;
-    paused_ = mouseHeld_ = false;
+    composer_.invalidate();
+    outputWidth_ = outputHeight_ = 0;
+    paused_ = mouseHeld_ = exposed_ = false;
     primaryFinger_.reset();
 }
 
@@ -192,8 +214,14 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& e, std::vector<AppEven
         case SDL_WINDOWEVENT_MAXIMIZED: resume(events); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({AppEvent::Kind::FocusGained}); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({AppEvent::Kind::FocusLost}); break;
+        // What the window showed may be gone: show it again (the software
+        // renderer still holds the picture; OpenGL draws it again).
+        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+        // A resized software window gets new pixels: everything is drawn again.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Log::debug("window: " + std::to_string(e.data1) + " x " + std::to_string(e.data2));
+            composer_.invalidate();
+            exposed_ = true;
             break;
         default: break;
     }
@@ -277,23 +305,44 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
 
 // --- drawing ---
 
-void SdlBackend::draw(Scene& scene) {
+bool SdlBackend::draw(Scene& scene) {
     if (rendererThread_.joinable()) {
         prepareFirstFrame(scene);
         finishRenderer();
     }
-    if (!renderer_) return;
-    if (!keepFrame_) {
-        drawToWindow(scene);
-        return;
+    if (!renderer_) return false;
+    const bool changed = keepFrame_ ? drawToFrame(scene) : drawToWindow(scene);
+    const bool show = !offscreen_ && (changed || exposed_);
+    if (show) {
+        if (keepFrame_) copyFrameToWindow();
+        present();
     }
-    SDL_SetRenderTarget(renderer_, frame_);
-    drawScene(scene);
+    exposed_ = false;
+    if (changed) noteRedrawn();
+    // vsync holds a presented frame; anything else waits here for its turn.
+    if (vsync_ && show) lastFrame_ = SDL_GetPerformanceCounter();
+    else if (paced()) holdFrameRate();
+    if (changed && framesDrawn_++ == 0) reportFirstFrame();
+    return changed;
+}
 
-    SDL_SetRenderTarget(renderer_, nullptr);
-    // Offscreen nothing is shown: the frame texture is the picture.
-    if (!offscreen_) present();
-    if (framesDrawn_++ == 0) reportFirstFrame();
+void SdlBackend::waitForEvent(double seconds) {
+    if (!window_ || seconds <= 0) return;
+    giveBackFreeMemory();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+// Loading leaves freed memory in the allocator's arenas (the threads that
+// rasterise large pictures have their own); while the window idles, now and
+// then, what is free goes back to the system.
+void SdlBackend::giveBackFreeMemory() {
+#ifdef __GLIBC__
+    constexpr Uint64 kEvery = 10000;  // ms
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextTrim_) return;
+    nextTrim_ = now + kEvery;
+    malloc_trim(0);
+#endif
 }
 
 // While the renderer is still being made, the first frame is drawn once
@@ -304,42 +353,91 @@ void SdlBackend::prepareFirstFrame(Scene& scene) {
         LetterboxRect box = letterbox(static_cast<float>(firstFrameWidth_), static_cast<float>(firstFrameHeight_));
         context_->setOutputTransform(box.width / RenderContext::kWidth, {box.x, box.y});
     }
-    drawScene(scene);
+    recordScene(scene);
+    context_->takeFrame();
     context_->setOutputTransform(1, {});
 }
 
-// The world through its cameras, then the screens.
-void SdlBackend::drawScene(Scene& scene) {
+// The world through its cameras, then the screens, into the context's list.
+void SdlBackend::recordScene(Scene& scene) {
     context_->beginFrame();
     context_->resetDrawCalls();
     drawWorld(scene, *context_);
     drawUi(scene, *context_);
     context_->clearClip();
     overlay_.draw(*context_);
-    context_->flush();
 }
 
-void SdlBackend::drawToWindow(Scene& scene) {
+bool SdlBackend::drawToFrame(Scene& scene) {
+    SDL_SetRenderTarget(renderer_, frame_);
+    recordScene(scene);
+    // The frame texture keeps its pixels from one frame to the next.
+    const FrameDamage& damage = composer_.compose(*context_, context_->takeFrame(),
+                                                  {0, 0, RenderContext::kWidth, RenderContext::kHeight}, true);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return damage.changed();
+}
+
+bool SdlBackend::drawToWindow(Scene& scene) {
     SDL_SetRenderTarget(renderer_, nullptr);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (outW != outputWidth_ || outH != outputHeight_) {
+        outputWidth_ = outW, outputHeight_ = outH;
+        composer_.invalidate();
+    }
+    // An OpenGL window shows a back buffer that keeps nothing: a window shown
+    // again is drawn again.
+    if (exposed_ && !software_) composer_.invalidate();
     LetterboxRect box = letterbox(static_cast<float>(outW), static_cast<float>(outH));
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    context_->setOutputTransform(box.width / RenderContext::kWidth, {box.x, box.y});
     // Black bars where the window's shape differs from the screen's (the
     // camera's clear fills the screen's own rectangle).
-    if (box.width < outW - 0.5f || box.height < outH - 0.5f) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
-    context_->setOutputTransform(box.width / RenderContext::kWidth, {box.x, box.y});
-    drawScene(scene);
+    if (box.width < outW - 0.5f || box.height < outH - 0.5f) context_->clearTarget(Color::black(), {0, 0, outW, outH});
+    recordScene(scene);
     context_->setOutputTransform(1, {});
-    SDL_RenderPresent(renderer_);
-    if (holdRate_) holdFrameRate();
-    if (framesDrawn_++ == 0) reportFirstFrame();
+    // The software renderer draws into the window's own pixels, which stay
+    // as they are between frames; OpenGL's back buffer does not.
+    // The software renderer's own pixels: slanted triangles are filled there directly.
+    if (software_) context_->setDirectTarget(SDL_GetWindowSurface(window_));
+    const bool changed = composer_.compose(*context_, context_->takeFrame(), {0, 0, outW, outH}, software_).changed();
+    context_->setDirectTarget(nullptr);
+    return changed;
+}
+
+// At debug level, how much of the window the shown frames drew again, every few seconds.
+void SdlBackend::noteRedrawn() {
+    if (Log::level() > Log::Level::Debug) return;
+    const FrameDamage& damage = composer_.lastDamage();
+    const double whole = keepFrame_ ? double(RenderContext::kWidth) * RenderContext::kHeight
+                                    : double(std::max(1, outputWidth_)) * std::max(1, outputHeight_);
+    double area = 0;
+    for (const SDL_Rect& r : damage.rects) area += double(r.w) * r.h;
+    redrawnShare_ += damage.full ? 1.0 : area / whole;
+    ++framesShown_;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextRedrawReport_) return;
+    if (nextRedrawReport_)
+        Log::debug("window: " + std::to_string(framesShown_) + " frames shown, " +
+                   std::to_string(static_cast<int>(100 * redrawnShare_ / framesShown_)) + "% of the picture drawn again on average");
+    nextRedrawReport_ = now + 10000;
+    redrawnShare_ = 0;
+    framesShown_ = 0;
 }
 
 void SdlBackend::present() {
+    // The software renderer draws into the window's own pixels: only the
+    // rectangles drawn again need to go to the display.
+    const FrameDamage& damage = composer_.lastDamage();
+    if (software_ && !keepFrame_ && !exposed_ && !damage.full && !damage.rects.empty()) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(), static_cast<int>(damage.rects.size()));
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::copyFrameToWindow() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     LetterboxRect box = letterbox(static_cast<float>(outW), static_cast<float>(outH));
@@ -347,19 +445,17 @@ void SdlBackend::present() {
     SDL_RenderClear(renderer_);
     SDL_FRect dst{box.x, box.y, box.width, box.height};
     SDL_RenderCopyF(renderer_, frame_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
-    if (holdRate_) holdFrameRate();
 }
 
 void SdlBackend::holdFrameRate() {
     constexpr Uint64 kFramesPerSecond = 60;
     Uint64 frequency = SDL_GetPerformanceFrequency(), now = SDL_GetPerformanceCounter();
-    Uint64 due = lastPresent_ + frequency / kFramesPerSecond;
-    if (lastPresent_ && now < due) {
+    Uint64 due = lastFrame_ + frequency / kFramesPerSecond;
+    if (lastFrame_ && now < due) {
         SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
         now = SDL_GetPerformanceCounter();
     }
-    lastPresent_ = now;
+    lastFrame_ = now;
 }
 
 void SdlBackend::reportFirstFrame() {

@@ -14,6 +14,8 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/PerformanceOverlay.h"
+#include "platform/backend/sdl/RendererChoice.h"
+#include "platform/render/FrameComposer.h"
 #include "platform/render/RenderContext.h"
 
 namespace engine {
@@ -23,12 +25,15 @@ public:
     SdlBackend() = default;
     ~SdlBackend() override;
 
-    // With options.offscreen, or HEXPOP_RENDERER=software in the environment,
-    // the software renderer draws.
+    // With options.offscreen, or where OpenGL would rasterise on the CPU (see
+    // RendererChoice), the software renderer draws.
     bool open(const BackendOptions& options) override;
     void close() override;
     void poll(Input& input, std::vector<AppEvent>& events) override;
-    void draw(Scene& scene) override;
+    // Draws only what changed since the last frame (see FrameComposer) and
+    // shows nothing when nothing did.
+    bool draw(Scene& scene) override;
+    void waitForEvent(double seconds) override;
     bool screenshot(const std::string& pngPath) override;
     void toggleFullscreen() override;
     void setOverlayText(const std::string& text) override { overlay_.setText(text); }
@@ -44,15 +49,26 @@ public:
     RenderContext* context() { return context_.get(); }
     SDL_Window* window() const { return window_; }
     bool softwareRenderer() const { return software_; }
+    // Frames that changed the picture.
     int framesDrawn() const { return framesDrawn_; }
+    // What the last frame drew again.
+    const FrameDamage& lastDamage() const { return composer_.lastDamage(); }
+    // The next frame is drawn whole, changed or not (benchmarks of a whole frame).
+    void redrawAll() { composer_.invalidate(); }
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& e, std::vector<AppEvent>& events);
     void handlePointer(const SDL_Event& e, Input& input);
-    // Copies the frame letterboxed into the window and shows it.
+    // Copies the 720 x 1280 frame letterboxed into the window.
+    void copyFrameToWindow();
+    // Shows what was drawn.
     void present();
-    void drawToWindow(Scene& scene);
-    void drawScene(Scene& scene);
+    void noteRedrawn();
+    void giveBackFreeMemory();
+    // Draw into the frame texture / straight into the window; true when the picture changed.
+    bool drawToFrame(Scene& scene);
+    bool drawToWindow(Scene& scene);
+    void recordScene(Scene& scene);
     void prepareFirstFrame(Scene& scene);
     // Waits for the renderer being made (falling back to software), then adopts it.
     bool finishRenderer();
@@ -70,11 +86,20 @@ private:
     std::thread rendererThread_;
     SDL_Renderer* madeRenderer_ = nullptr;
     std::string rendererError_;
+    std::string madeGlRenderer_;  // the driver's GL_RENDERER string, read on that thread
+    RendererChoice choice_;
     int firstFrameWidth_ = 0, firstFrameHeight_ = 0;  // the window's pixels when it opened
     bool rendererFailed_ = false;
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<RenderContext> context_;
     PerformanceOverlay overlay_;
+    FrameComposer composer_;
+    int outputWidth_ = 0, outputHeight_ = 0;  // the window's pixels at the last frame
+    bool exposed_ = false;  // the window must be shown again
+    double redrawnShare_ = 0;  // summed over the frames shown since the last report
+    int framesShown_ = 0;
+    Uint64 nextRedrawReport_ = 0;
+    Uint64 nextTrim_ = 0;
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool keepFrame_ = true;  // draw into the 720 x 1280 frame texture first
@@ -85,7 +110,7 @@ private:
     bool mouseHeld_ = false;
     std::optional<SDL_FingerID> primaryFinger_;
     int framesDrawn_ = 0;
-    Uint64 lastPresent_ = 0;  // performance counter
+    Uint64 lastFrame_ = 0;  // performance counter
 };
 
 std::unique_ptr<Backend> makeSdlBackend();

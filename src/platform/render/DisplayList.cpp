@@ -1,0 +1,172 @@
+#include "platform/render/DisplayList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// A quick hash over raw bytes, eight at a time (vertices and the scalar
+// fields have no padding that matters here); equal hashes are still compared in full.
+std::uint64_t mix(std::uint64_t hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    auto step = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    };
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        step(word);
+    }
+    if (i < size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, size - i);
+        step(word);
+    }
+    return hash;
+}
+
+std::uint64_t headerHash(const DrawCommand& c) {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto kind = static_cast<unsigned>(c.kind);
+    h = mix(h, &kind, sizeof kind);
+    const unsigned flags = (c.exact ? 1u : 0u) | (c.reblend ? 2u : 0u);
+    h = mix(h, &flags, sizeof flags);
+    h = mix(h, &c.texture, sizeof c.texture);
+    h = mix(h, &c.clip, sizeof c.clip);
+    h = mix(h, &c.color, sizeof c.color);
+    h = mix(h, &c.rect, sizeof c.rect);
+    return h;
+}
+
+SDL_Rect outerPixels(float minX, float minY, float maxX, float maxY) {
+    // A pixel beyond the shape's box on each side: filtering may touch it.
+    const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    const int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The whole pixels inside a box, less one on each side where filtering may
+// blend in what lies around a picture on its atlas page.
+SDL_Rect innerPixels(float minX, float minY, float maxX, float maxY) {
+    const int x0 = static_cast<int>(std::ceil(minX)) + 1, y0 = static_cast<int>(std::ceil(minY)) + 1;
+    const int x1 = static_cast<int>(std::floor(maxX)) - 1, y1 = static_cast<int>(std::floor(maxY)) - 1;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// An axis-aligned quad of an opaque texture, untinted by alpha, paints over
+// everything below it inside its box.
+bool paintsOver(const Texture* texture, const SDL_Vertex* v, int count, int indexCount, bool reblend) {
+    if (!texture || !texture->opaque() || reblend || count != 4 || indexCount != 6) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].color.a != 255) return false;
+        const SDL_FPoint& p = v[i].position;
+        const SDL_FPoint& q = v[(i + 1) % 4].position;
+        if (p.x != q.x && p.y != q.y) return false;  // a turned side
+    }
+    return true;
+}
+
+}  // namespace
+
+bool rectEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+bool noClip(const SDL_Rect& r) { return r.w == 0 && r.h == 0; }
+
+SDL_Rect intersectRect(const SDL_Rect& a, const SDL_Rect& b) {
+    if (noClip(b)) return a;
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DisplayList::add(DrawCommand command, const TexturePtr& hold) {
+    if (rectEmpty(command.bounds)) return;
+    command.hash = headerHash(command);
+    if (command.kind == DrawCommand::Kind::Geometry) {
+        command.hash = mix(command.hash, vertices_.data() + command.firstVertex,
+                           sizeof(SDL_Vertex) * static_cast<size_t>(command.vertexCount));
+        command.hash = mix(command.hash, indices_.data() + command.firstIndex,
+                           sizeof(int) * static_cast<size_t>(command.indexCount));
+    }
+    if (hold && (holds_.empty() || holds_.back() != hold)) holds_.push_back(hold);
+    commands_.push_back(command);
+}
+
+void DisplayList::addGeometry(const Texture* texture, const TexturePtr& hold, const SDL_Vertex* vertices, int count,
+                              const int* indices, int indexCount, bool exact, bool reblend, const SDL_Rect& clip) {
+    if (count <= 0) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Geometry;
+    c.exact = exact;
+    c.reblend = reblend;
+    c.texture = texture;
+    c.clip = clip;
+    c.firstVertex = static_cast<int>(vertices_.size());
+    c.vertexCount = count;
+    c.firstIndex = static_cast<int>(indices_.size());
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (int i = 0; i < count; ++i) {
+        minX = std::min(minX, vertices[i].position.x), maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y), maxY = std::max(maxY, vertices[i].position.y);
+    }
+    c.bounds = intersectRect(outerPixels(minX, minY, maxX, maxY), clip);
+    if (rectEmpty(c.bounds)) return;
+    if (paintsOver(texture, vertices, count, indices ? indexCount : count, reblend))
+        c.covers = intersectRect(innerPixels(minX, minY, maxX, maxY), clip);
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    if (indices) {
+        indices_.insert(indices_.end(), indices, indices + indexCount);
+        c.indexCount = indexCount;
+    } else {
+        for (int i = 0; i < count; ++i) indices_.push_back(i);
+        c.indexCount = count;
+    }
+    add(c, hold);
+}
+
+void DisplayList::addFill(const SDL_FRect& rect, SDL_Color color, const SDL_Rect& clip) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.rect = rect;
+    c.color = color;
+    c.clip = clip;
+    c.bounds = intersectRect(outerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h), clip);
+    if (color.a == 255) c.covers = intersectRect(innerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h), clip);
+    add(c, nullptr);
+}
+
+void DisplayList::addClear(const SDL_FRect& rect, SDL_Color color) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.rect = rect;
+    c.color = color;
+    c.bounds = outerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    c.covers = innerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    add(c, nullptr);
+}
+
+void DisplayList::clear() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    holds_.clear();
+}
+
+bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {
+    if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || a.exact != b.exact ||
+        a.reblend != b.reblend || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+        return false;
+    if (std::memcmp(&a.clip, &b.clip, sizeof a.clip) != 0 || std::memcmp(&a.color, &b.color, sizeof a.color) != 0 ||
+        std::memcmp(&a.rect, &b.rect, sizeof a.rect) != 0)
+        return false;
+    if (a.kind != DrawCommand::Kind::Geometry) return true;
+    return std::memcmp(vertices(a), other.vertices(b), sizeof(SDL_Vertex) * static_cast<size_t>(a.vertexCount)) == 0 &&
+           std::memcmp(indices(a), other.indices(b), sizeof(int) * static_cast<size_t>(a.indexCount)) == 0;
+}
+
+}  // namespace engine

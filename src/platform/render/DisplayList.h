@@ -1,0 +1,69 @@
+#pragma once
+// One frame's drawing as a list of commands in render-target pixels: the
+// render context records into it, and the frame composer compares it with the
+// last frame's so that only what changed is drawn again. The list keeps every
+// texture it draws alive, so an unchanged command of the last frame still
+// names the same pixels (an atlas span is not reused while a list holds it).
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Geometry, Fill, Clear };
+    Kind kind = Kind::Geometry;
+    bool exact = false;    // every quad on whole pixels at its texture's size: nearest sampling
+    bool reblend = false;  // an opaque texture tinted translucent: blended for this draw
+    const Texture* texture = nullptr;
+    SDL_Rect clip{};       // render-target pixels; 0 x 0: none (see noClip)
+    SDL_Color color{};     // Fill and Clear
+    SDL_FRect rect{};      // Fill and Clear
+    int firstVertex = 0, vertexCount = 0;  // Geometry
+    int firstIndex = 0, indexCount = 0;    // Geometry, relative to the first vertex
+    SDL_Rect bounds{};     // the pixels it may touch
+    SDL_Rect covers{};     // pixels it paints over completely, hiding what is below (often none)
+    std::uint64_t hash = 0;  // of everything above but the offsets and bounds
+};
+
+class DisplayList {
+public:
+    // Vertices are in render-target pixels with final uvs; `indices` (or, when
+    // null, the vertices in order) count from the first vertex. A draw that
+    // falls wholly outside its clip is not kept.
+    // `hold` keeps the texture alive (null when no shared pointer owns it).
+    void addGeometry(const Texture* texture, const TexturePtr& hold, const SDL_Vertex* vertices, int count,
+                     const int* indices, int indexCount, bool exact, bool reblend, const SDL_Rect& clip);
+    void addFill(const SDL_FRect& rect, SDL_Color color, const SDL_Rect& clip);
+    // Fills `rect` unblended, whatever the clip.
+    void addClear(const SDL_FRect& rect, SDL_Color color);
+    void clear();
+
+    bool empty() const { return commands_.empty(); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const SDL_Vertex* vertices(const DrawCommand& c) const { return vertices_.data() + c.firstVertex; }
+    const int* indices(const DrawCommand& c) const { return indices_.data() + c.firstIndex; }
+
+    // Whether command `a` of this list draws exactly what command `b` of `other` draws.
+    bool same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const;
+
+private:
+    void add(DrawCommand command, const TexturePtr& hold);
+
+    std::vector<DrawCommand> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<TexturePtr> holds_;
+};
+
+// The intersection of two rectangles (empty when they do not meet); a `b` of
+// 0 x 0 is no clip at all and leaves `a` as it is.
+SDL_Rect intersectRect(const SDL_Rect& a, const SDL_Rect& b);
+bool rectEmpty(const SDL_Rect& r);
+// A clip of 0 x 0 stands for none; any other empty clip lets nothing through.
+bool noClip(const SDL_Rect& r);
+
+}  // namespace engine

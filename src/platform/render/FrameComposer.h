@@ -1,0 +1,53 @@
+#pragma once
+// Draws each frame's display list, but only what differs from the last one.
+// The two lists are lined up command by command; a pixel that no changed
+// command (old or new) touches would come out the same, so on a target that
+// keeps its pixels between frames (the software renderer's window, a target
+// texture) only the changed commands' rectangles are drawn again, each
+// clipped to its rectangle. On a target that keeps nothing (an OpenGL
+// window's back buffer) a changed frame is drawn whole. An unchanged frame
+// draws nothing at all, and there is nothing to present.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/DisplayList.h"
+
+namespace engine {
+
+class RenderContext;
+
+struct FrameDamage {
+    bool full = false;             // drawn whole
+    std::vector<SDL_Rect> rects;   // or drawn again in these rectangles (render-target pixels)
+    int commandsDrawn = 0;         // commands sent to the renderer, once per rectangle they touch
+    bool changed() const { return full || !rects.empty(); }
+};
+
+class FrameComposer {
+public:
+    // Past this share of the picture a changed frame is drawn whole.
+    static constexpr double kWholeFrameShare = 0.6;
+
+    // Draws `next` through the context's renderer onto the current target,
+    // whose picture is `picture` (render-target pixels). `retained`: the
+    // target still holds the last frame drawn by this composer.
+    const FrameDamage& compose(RenderContext& context, DisplayList next, const SDL_Rect& picture, bool retained);
+    // The next frame is drawn whole (the target lost its pixels: resized, a new target).
+    void invalidate() { valid_ = false; }
+    const FrameDamage& lastDamage() const { return damage_; }
+    // The list drawn last.
+    const DisplayList& lastFrame() const { return last_; }
+
+private:
+    DisplayList last_;
+    bool valid_ = false;
+    FrameDamage damage_;
+};
+
+// The rectangles where `after` differs from `before`, unmerged: the bounds of
+// every command of either list that has no equal partner in the other, lined
+// up in order, unless a later command of its own list paints over all of it.
+std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList& after);
+
+}  // namespace engine

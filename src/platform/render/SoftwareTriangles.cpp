@@ -1,0 +1,164 @@
+#include "platform/render/SoftwareTriangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+struct Texels {
+    const Uint8* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+};
+
+// An attribute's plane across a triangle: value = dx * x + dy * y + k.
+struct Plane {
+    double dx = 0, dy = 0, k = 0;
+    double at(double x, double y) const { return dx * x + dy * y + k; }
+};
+
+Plane planeOf(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, double qa, double qb, double qc,
+              double det) {
+    Plane p;
+    p.dx = ((qb - qa) * (c.y - a.y) - (qc - qa) * (b.y - a.y)) / det;
+    p.dy = ((qc - qa) * (b.x - a.x) - (qb - qa) * (c.x - a.x)) / det;
+    p.k = qa - p.dx * a.x - p.dy * a.y;
+    return p;
+}
+
+// Where the row at height y crosses the edge p-q. The edge's ends are taken
+// in one fixed order, so two triangles sharing it get the same x and meet
+// without a gap or an overlap.
+bool crossing(SDL_FPoint p, SDL_FPoint q, float y, float& x) {
+    if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
+    if (y < p.y || y >= q.y) return false;
+    x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+    return true;
+}
+
+// A colour channel from 16.16 fixed point, rounded and kept in 0..255.
+Uint32 channel(std::int64_t v) { return static_cast<Uint32>(std::clamp<std::int64_t>((v + 0x8000) >> 16, 0, 255)); }
+// x / 255 for x up to 255 * 255, without a division.
+Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+             const SDL_Rect& area, bool blend) {
+    const double det = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                       (c.position.x - a.position.x) * (b.position.y - a.position.y);
+    if (std::fabs(det) < 1e-9) return;
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
+    const Plane u = planeOf(pa, pb, pc, a.tex_coord.x, b.tex_coord.x, c.tex_coord.x, det);
+    const Plane v = planeOf(pa, pb, pc, a.tex_coord.y, b.tex_coord.y, c.tex_coord.y, det);
+    const Plane r = planeOf(pa, pb, pc, a.color.r, b.color.r, c.color.r, det);
+    const Plane g = planeOf(pa, pb, pc, a.color.g, b.color.g, c.color.g, det);
+    const Plane bl = planeOf(pa, pb, pc, a.color.b, b.color.b, c.color.b, det);
+    const Plane al = planeOf(pa, pb, pc, a.color.a, b.color.a, c.color.a, det);
+    const bool flat = std::memcmp(&a.color, &b.color, sizeof(SDL_Color)) == 0 &&
+                      std::memcmp(&a.color, &c.color, sizeof(SDL_Color)) == 0;
+
+    const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
+    const int rowFrom = std::max(area.y, static_cast<int>(std::floor(minY))),
+              rowTo = std::min(area.y + area.h, static_cast<int>(std::ceil(maxY)) + 1);
+    for (int y = rowFrom; y < rowTo; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float xs[3];
+        int n = 0;
+        float x;
+        if (crossing(pa, pb, yc, x)) xs[n++] = x;
+        if (crossing(pb, pc, yc, x)) xs[n++] = x;
+        if (crossing(pc, pa, yc, x)) xs[n++] = x;
+        if (n < 2) continue;
+        const float left = std::min(xs[0], xs[1]), right = std::max(xs[0], xs[1]);
+        // Pixel centres x + 0.5 in [left, right).
+        const int x0 = std::max(area.x, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(right - 0.5f)));
+        if (x0 >= x1) continue;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        const double xc = x0 + 0.5;
+        // 16.16 fixed point along the span. Texture positions as SDL maps
+        // them: 0..1 across the texture onto texels 0..w-1, with a little
+        // bias that matches its rounding in nine pixels of ten.
+        auto fixed = [](double value) { return static_cast<std::int64_t>(std::floor(value * 65536)); };
+        std::int64_t tx = 0, ty = 0, stepX = 0, stepY = 0;
+        if (tex) {
+            tx = fixed(u.at(xc, yc) * (tex->width - 1) + 0.1), stepX = fixed(u.dx * (tex->width - 1));
+            ty = fixed(v.at(xc, yc) * (tex->height - 1) + 0.1), stepY = fixed(v.dx * (tex->height - 1));
+        }
+        std::int64_t cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
+        const std::int64_t dr = fixed(r.dx), dg = fixed(g.dx), db = fixed(bl.dx), da = fixed(al.dx);
+        Uint32 fr = a.color.r, fg = a.color.g, fb = a.color.b, fa = a.color.a;
+        for (int px = x0; px < x1; ++px) {
+            if (!flat) {
+                fr = channel(cr), fg = channel(cg), fb = channel(cb), fa = channel(ca);
+                cr += dr, cg += dg, cb += db, ca += da;
+            }
+            Uint32 sa = fa, sr = fr, sg = fg, sb = fb;
+            if (tex) {
+                const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
+                const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
+                tx += stepX, ty += stepY;
+                const Uint32 t = *reinterpret_cast<const Uint32*>(tex->pixels + y2 * tex->pitch + x * 4);
+                sa = div255((t >> 24) * fa), sr = div255(((t >> 16) & 255) * fr);
+                sg = div255(((t >> 8) & 255) * fg), sb = div255((t & 255) * fb);
+            }
+            if (!blend) {
+                row[px] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            if (sa == 0) continue;
+            const Uint32 d = row[px], keep = 255 - sa;
+            row[px] = ((sa + div255((d >> 24) * keep)) << 24) | (div255(sr * sa + ((d >> 16) & 255) * keep) << 16) |
+                      (div255(sg * sa + ((d >> 8) & 255) * keep) << 8) | div255(sb * sa + (d & 255) * keep);
+        }
+    }
+}
+
+}  // namespace
+
+bool fillsAsTriangles(const SDL_Vertex* v, const int* indices, int indexCount) {
+    if (indexCount < 3 || indexCount % 3 != 0) return false;
+    // A triangle with an upright corner may be half of a rectangle, which SDL
+    // copies (filtered when scaled): such geometry stays with SDL.
+    for (int i = 0; i < indexCount; i += 3) {
+        bool level = false, upright = false;
+        for (int e = 0; e < 3; ++e) {
+            const SDL_FPoint& p = v[indices[i + e]].position;
+            const SDL_FPoint& q = v[indices[i + (e + 1) % 3]].position;
+            level = level || p.y == q.y;
+            upright = upright || p.x == q.x;
+        }
+        if (level && upright) return false;
+    }
+    return true;
+}
+
+bool fillTriangles(SDL_Surface* target, SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
+                   int indexCount, const SDL_Rect& clip, bool blend) {
+    if (!target || target->format->BytesPerPixel != 4) return false;
+    const Uint32 targetFormat = target->format->format;
+    if (targetFormat != SDL_PIXELFORMAT_RGB888 && targetFormat != SDL_PIXELFORMAT_ARGB8888) return false;
+    Texels texels;
+    if (texture) {
+        Uint32 format;
+        int access;
+        if (SDL_QueryTexture(texture, &format, &access, &texels.width, &texels.height) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+            return false;
+        void* pixels;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &texels.pitch) != 0) return false;
+        texels.pixels = static_cast<const Uint8*>(pixels);
+    }
+    const int x0 = std::max(0, clip.x), y0 = std::max(0, clip.y);
+    const SDL_Rect area{x0, y0, std::min(target->w, clip.x + clip.w) - x0, std::min(target->h, clip.y + clip.h) - y0};
+    if (area.w > 0 && area.h > 0)
+        for (int i = 0; i + 2 < indexCount; i += 3)
+            fillOne(target, texture ? &texels : nullptr, vertices[indices[i]], vertices[indices[i + 1]],
+                    vertices[indices[i + 2]], area, blend);
+    if (texture) SDL_UnlockTexture(texture);
+    return true;
+}
+
+}  // namespace engine

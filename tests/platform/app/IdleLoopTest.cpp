@@ -1,0 +1,176 @@
+// A window's main loop idles while nothing moves: no frame is shown, the loop
+// waits for the next event or timer, and a click or a routine's timer wakes
+// it at once. Run on a clock of the test's own, through a window stand-in
+// that composes real frames, so no test waits on the wall clock.
+#include <gtest/gtest.h>
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/app/App.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FrameComposer.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/routine/Routine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60;
+
+struct FakeClock {
+    double now = 0;
+};
+
+// A paced window on the fake clock: a shown frame takes one display refresh,
+// waiting for an event ends at the next scripted press.
+class ScriptedWindow final : public Backend {
+public:
+    struct Shown {
+        double at;
+        bool changed;
+    };
+    ScriptedWindow(FakeClock& clock, std::vector<double> presses) : clock_(clock), presses_(std::move(presses)) {}
+    ~ScriptedWindow() override {
+        context_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    bool open(const BackendOptions&) override { return renderer_ != nullptr; }
+    void poll(Input& input, std::vector<AppEvent>&) override {
+        if (input.pointerHeld) input.release({360, 640});
+        if (!presses_.empty() && presses_.front() <= clock_.now + 1e-9) {
+            presses_.erase(presses_.begin());
+            input.press({360, 640});
+        }
+    }
+    bool draw(Scene& scene) override {
+        context_->beginFrame();
+        drawWorld(scene, *context_);
+        drawUi(scene, *context_);
+        const bool changed = composer_.compose(*context_, context_->takeFrame(),
+                                               {0, 0, RenderContext::kWidth, RenderContext::kHeight}, true)
+                                 .changed();
+        frames.push_back({clock_.now, changed});
+        clock_.now += kFrame;
+        return changed;
+    }
+    void waitForEvent(double seconds) override {
+        waits.push_back(seconds);
+        double until = clock_.now + seconds;
+        if (!presses_.empty()) until = std::min(until, std::max(clock_.now, presses_.front()));
+        clock_.now = until;
+    }
+    bool screenshot(const std::string&) override { return false; }
+    bool paced() const override { return true; }
+    std::string name() const override { return "scripted window"; }
+
+    std::vector<Shown> frames;
+    std::vector<double> waits;
+
+private:
+    FakeClock& clock_;
+    std::vector<double> presses_;
+    SDL_Surface* surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, RenderContext::kWidth, RenderContext::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    std::unique_ptr<RenderContext> context_ = std::make_unique<RenderContext>(renderer_);
+    FrameComposer composer_;
+};
+
+// A square that turns red on a press, and blue `blueAfter` seconds after it starts (if set).
+struct Square : Component {
+    Image* image = nullptr;
+    double blueAfter = -1;
+    void start() override {
+        if (blueAfter >= 0) startRoutine(turnBlue(blueAfter));
+    }
+    void update() override {
+        if (object().scene().input().pointerDown) image->color = {1, 0, 0, 1};
+    }
+    Routine turnBlue(double after) {
+        co_await wait(after);
+        image->color = {0, 0, 1, 1};
+    }
+};
+
+struct IdleRun {
+    FakeClock clock;
+    ScriptedWindow* window = nullptr;
+    std::unique_ptr<App> app;
+
+    IdleRun(std::vector<double> presses, double blueAfter, double until) {
+        AppOptions options;
+        options.headless = true;  // no audio device; the window below does the drawing
+        app = std::make_unique<App>(options);
+        auto backend = std::make_unique<ScriptedWindow>(clock, std::move(presses));
+        window = backend.get();
+        app->useBackend(std::move(backend));
+        app->setClock([this] { return clock.now; });
+        std::string error;
+        EXPECT_TRUE(app->init(error)) << error;
+
+        Scene& scene = app->scene();
+        Object& cam = scene.createObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.addComponent<Camera>();
+        Object& canvas = scene.createObject("UIRoot");
+        canvas.addComponent<Canvas>();
+        Object& square = scene.createObject("Square", &canvas);
+        Square& s = square.addComponent<Square>();
+        s.image = &square.addComponent<Image>();
+        s.image->color = {1, 1, 1, 1};
+        s.blueAfter = blueAfter;
+        app->onFrame([this, until](Scene&) {
+            if (clock.now >= until) app->requestQuit();
+        });
+        app->run();
+    }
+    // Frames that changed the picture within [from, to).
+    int shownBetween(double from, double to) const {
+        int n = 0;
+        for (const auto& f : window->frames) n += f.changed && f.at >= from && f.at < to;
+        return n;
+    }
+    int framesBetween(double from, double to) const {
+        int n = 0;
+        for (const auto& f : window->frames) n += f.at >= from && f.at < to;
+        return n;
+    }
+    double firstShownAfter(double t) const {
+        for (const auto& f : window->frames)
+            if (f.changed && f.at >= t) return f.at;
+        return -1;
+    }
+};
+
+TEST(IdleLoop, AnIdleScenePresentsNothingForASecondAndWakesOnAClickWithinAFrame) {
+    IdleRun run({1.5}, -1, 2.0);
+    EXPECT_EQ(run.shownBetween(0.2, 1.5), 0) << "nothing moves, nothing is shown";
+    // It does not spin at the display's rate: it waits, and still ticks now and then.
+    const int idleFrames = run.framesBetween(0.2, 1.2);
+    EXPECT_LE(idleFrames, 25);
+    EXPECT_GE(idleFrames, 15);
+    for (double w : run.window->waits) EXPECT_LE(w, App::kIdleTick + 1e-9);
+    const double woke = run.firstShownAfter(1.5);
+    EXPECT_GE(woke, 1.5);
+    EXPECT_LE(woke, 1.5 + kFrame + 1e-9) << "the click shows within one frame";
+}
+
+TEST(IdleLoop, ARoutineWaitingSecondsWakesOnTimeWhileIdle) {
+    IdleRun run({}, 0.73, 1.2);
+    const double shown = run.firstShownAfter(0.2);
+    EXPECT_GE(shown, 0.73 - 1e-9);
+    EXPECT_LE(shown, 0.73 + kFrame + 1e-9);
+    EXPECT_EQ(run.shownBetween(0.2, 0.73), 0);
+}
+
+}  // namespace

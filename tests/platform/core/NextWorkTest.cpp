@@ -1,0 +1,66 @@
+// What a scene tells an idling window about its next work: at once while
+// something moves, otherwise when its earliest timer is due.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/core/Scene.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/routine/Routine.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+
+using namespace engine;
+
+struct Waiter : Component {
+    Routine waitThen(double seconds) { co_await wait(seconds); }
+    Routine waitRealThen(double seconds) { co_await waitRealtime(seconds); }
+    Routine frameThen() { co_await nextFrame(); co_await nextFrame(); }
+};
+
+struct WorkCase {
+    const char* name;
+    std::function<void(Scene&, Waiter&)> setUp;
+    double seconds;  // expected, after one frame of 1/60 s
+};
+
+class NextWork : public ::testing::TestWithParam<WorkCase> {};
+
+TEST_P(NextWork, IsWhatTheSceneWaitsFor) {
+    Scene scene;
+    Object& o = scene.createObject("o");
+    Waiter& w = o.addComponent<Waiter>();
+    GetParam().setUp(scene, w);
+    scene.tick(1.0 / 60);
+    const double got = scene.takeSecondsToNextWork();
+    if (std::isinf(GetParam().seconds)) EXPECT_TRUE(std::isinf(got)) << got;
+    else EXPECT_NEAR(got, GetParam().seconds, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, NextWork,
+    ::testing::Values(
+        WorkCase{"Nothing", [](Scene&, Waiter&) {}, INFINITY},
+        WorkCase{"ARoutineWaitingSeconds", [](Scene&, Waiter& w) { w.startRoutine(w.waitThen(2)); }, 2 - 1.0 / 60},
+        WorkCase{"AtHalfTimeGameSecondsTakeTwice",
+                 [](Scene& s, Waiter& w) {
+                     s.time().timeScale = 0.5f;
+                     w.startRoutine(w.waitThen(1));
+                 },
+                 (1 - 0.5 / 60) / 0.5},
+        WorkCase{"AtTimeScaleZeroOnlyRealSecondsPass",
+                 [](Scene& s, Waiter& w) {
+                     s.time().timeScale = 0;
+                     w.startRoutine(w.waitThen(1));
+                     w.startRoutine(w.waitRealThen(3));
+                 },
+                 3 - 1.0 / 60},
+        WorkCase{"ARoutineWaitingAFrame", [](Scene&, Waiter& w) { w.startRoutine(w.frameThen()); }, 0},
+        WorkCase{"ADelayedDestruction", [](Scene& s, Waiter& w) { s.destroy(w.object(), 0.5f); }, 0.5 - 1.0 / 60},
+        WorkCase{"ARunningTween", [](Scene&, Waiter& w) { doLocalMove(w.object(), {1, 0, 0}, 1); }, 0},
+        WorkCase{"PlayingParticles", [](Scene& s, Waiter&) { s.createObject("fx").addComponent<ParticleEmitter>(); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,187 @@
+// A frame is drawn again where, and only where, something in it changed: the
+// composer lines the new display list up with the last one and draws the
+// changed rectangles, clipped; the picture must come out as if drawn whole.
+#include <gtest/gtest.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/render/FrameComposer.h"
+#include "platform/render/RenderContext.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kW = RenderContext::kWidth, kH = RenderContext::kHeight;
+
+// A software renderer drawing into a surface of the logical screen's size.
+struct SurfaceTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<RenderContext> context = std::make_unique<RenderContext>(renderer);
+    ~SurfaceTarget() {
+        context.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // Pixels differing from another target's (after both have drawn what they were sent).
+    int differingPixels(const SurfaceTarget& other) const {
+        SDL_RenderFlush(renderer);
+        SDL_RenderFlush(other.renderer);
+        int differing = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                differing += static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] !=
+                             static_cast<const Uint32*>(other.surface->pixels)[y * other.surface->pitch / 4 + x];
+        return differing;
+    }
+};
+
+// What a test frame shows; each case changes one thing between two frames.
+struct Frame {
+    Color background{0.1f, 0.2f, 0.3f, 1};
+    PixelRect box{100, 100, 80, 60};
+    Color boxColor{1, 0, 0, 1};
+    bool second = true;  // a second box far away, left alone
+    bool cover = false;  // an opaque panel over the first box, drawn last
+};
+
+void record(RenderContext& context, const Frame& f) {
+    context.beginFrame();
+    context.clear(f.background);
+    context.fillRect(f.box, f.boxColor);
+    if (f.second) context.fillRect({500, 1000, 100, 100}, {0, 1, 0, 1});
+    if (f.cover) context.fillRect({50, 50, 300, 300}, {1, 1, 1, 1});
+}
+
+bool inside(const SDL_Rect& outer, int x, int y) {
+    return x >= outer.x && y >= outer.y && x < outer.x + outer.w && y < outer.y + outer.h;
+}
+
+bool anyRectHas(const FrameDamage& d, int x, int y) {
+    for (const SDL_Rect& r : d.rects)
+        if (inside(r, x, y)) return true;
+    return false;
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(Frame&)> change;
+    bool changed;
+    bool full;  // so much changed that the frame is drawn whole
+    std::vector<SDL_Point> redrawn;    // points inside the rectangles drawn again
+    std::vector<SDL_Point> untouched;  // points outside them
+};
+
+class ComposerDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(ComposerDamage, DrawsAgainOnlyWhereTheFrameChanged) {
+    const DamageCase& c = GetParam();
+    SurfaceTarget t;
+    FrameComposer composer;
+    Frame frame;
+    record(*t.context, frame);
+    EXPECT_TRUE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, true).full)
+        << "the first frame is drawn whole";
+
+    c.change(frame);
+    record(*t.context, frame);
+    const FrameDamage& d = composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, true);
+    EXPECT_EQ(d.full, c.full);
+    EXPECT_EQ(d.changed(), c.changed);
+    if (!c.changed) EXPECT_EQ(d.commandsDrawn, 0);
+    for (const SDL_Point& p : c.redrawn) EXPECT_TRUE(anyRectHas(d, p.x, p.y)) << p.x << "," << p.y;
+    for (const SDL_Point& p : c.untouched) EXPECT_FALSE(anyRectHas(d, p.x, p.y)) << p.x << "," << p.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ComposerDamage,
+    ::testing::Values(
+        DamageCase{"Unchanged", [](Frame&) {}, false, false, {}, {{140, 130}, {550, 1050}}},
+        DamageCase{"Recoloured", [](Frame& f) { f.boxColor = {0, 0, 1, 1}; }, true, false, {{140, 130}}, {{550, 1050}, {600, 300}}},
+        DamageCase{"Moved", [](Frame& f) { f.box.x = 300; }, true, false, {{110, 130}, {370, 130}}, {{550, 1050}, {140, 700}}},
+        DamageCase{"Removed", [](Frame& f) { f.second = false; }, true, false, {{550, 1050}}, {{140, 130}}},
+        DamageCase{"ChangedUnderAnOpaquePanel",
+                   [](Frame& f) {
+                       f.cover = true;
+                       f.boxColor = {0, 0, 1, 1};
+                   },
+                   true, false, {{60, 60}}, {{550, 1050}}},
+        DamageCase{"BackgroundEverywhere", [](Frame& f) { f.background = {0, 0, 0, 1}; }, true, true, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrameComposer, AChangeHiddenUnderAnOpaquePanelDrawsNothing) {
+    SurfaceTarget t;
+    FrameComposer composer;
+    Frame frame;
+    frame.cover = true;
+    record(*t.context, frame);
+    composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, true);
+    frame.boxColor = {0, 0, 1, 1};  // the box lies wholly under the panel
+    record(*t.context, frame);
+    EXPECT_FALSE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, true).changed());
+}
+
+TEST(FrameComposer, ATargetThatKeepsNothingIsDrawnWholeOrNotAtAll) {
+    SurfaceTarget t;
+    FrameComposer composer;
+    Frame frame;
+    record(*t.context, frame);
+    composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, false);
+    record(*t.context, frame);
+    EXPECT_FALSE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, false).changed());
+    frame.boxColor = {0, 0, 1, 1};
+    record(*t.context, frame);
+    EXPECT_TRUE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, false).full);
+}
+
+// A picture with sprites turned, scaled and translucent, its pieces moving
+// frame by frame: every frame drawn in pieces must equal the same frame drawn whole.
+TEST(FrameComposer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole) {
+    SurfaceTarget piecewise, whole;
+    SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, 37, 29, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < checker->h; ++y)
+        for (int x = 0; x < checker->w; ++x)
+            static_cast<Uint32*>(checker->pixels)[y * checker->pitch / 4 + x] =
+                SDL_MapRGBA(checker->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 9),
+                            ((x / 4 + y / 4) % 2) ? 255 : 40, static_cast<Uint8>(120 + x * 3));
+    TexturePtr a = piecewise.context->textureFromSurface(checker);
+    TexturePtr b = whole.context->textureFromSurface(checker);
+    SDL_FreeSurface(checker);
+    ASSERT_TRUE(a && b);
+
+    auto draw = [](RenderContext& context, const Texture* texture, int step) {
+        context.beginFrame();
+        context.clear({0.2f, 0.2f, 0.25f, 1});
+        for (int i = 0; i < 6; ++i) {
+            // Scaled (not at the texture's size, so resampled), some of them moving.
+            const float x = 40.f + i * 110 + (i % 2 ? step * 7.f : 0), y = 200.f + i * 60;
+            context.drawImage(texture, {x, y, 90.5f, 70.25f}, {1, 1, 1, i % 3 ? 1.f : 0.6f});
+        }
+        // Turned, turning.
+        const float angle = 0.3f + step * 0.11f, cx = 360, cy = 800;
+        std::array<Vec2, 4> corners;
+        const Vec2 half[4] = {{-150, -40}, {150, -40}, {150, 40}, {-150, 40}};
+        for (int k = 0; k < 4; ++k)
+            corners[static_cast<size_t>(k)] = {cx + half[k].x * std::cos(angle) - half[k].y * std::sin(angle),
+                                               cy + half[k].x * std::sin(angle) + half[k].y * std::cos(angle)};
+        context.drawQuad(texture, corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, {1, 1, 1, 0.8f});
+        context.fillRect({300.f + step * 13, 1100, 120, 40}, {1, 0.5f, 0, 0.5f});
+    };
+    FrameComposer composer;
+    for (int step = 0; step < 6; ++step) {
+        draw(*piecewise.context, a.get(), step);
+        const FrameDamage& d = composer.compose(*piecewise.context, piecewise.context->takeFrame(), {0, 0, kW, kH}, true);
+        if (step > 0) EXPECT_FALSE(d.full) << "step " << step;
+        draw(*whole.context, b.get(), step);
+        whole.context->flush();
+        EXPECT_EQ(piecewise.differingPixels(whole), 0) << "step " << step;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Slanted triangles filled straight into a software window's pixels look as
+// SDL's own filling of them does.
+#include <gtest/gtest.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/render/SoftwareTriangles.h"
+
+namespace {
+
+struct Canvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 240, 240, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+};
+
+SDL_Texture* checker(SDL_Renderer* renderer) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 32, 24);
+    void* pixels;
+    int pitch;
+    SDL_LockTexture(t, nullptr, &pixels, &pitch);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)
+            static_cast<Uint32*>(pixels)[y * pitch / 4 + x] = ((x / 4 + y / 4) % 2 ? 0xC0FF8020u : 0xFF2040E0u);
+    SDL_UnlockTexture(t);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
+    Canvas sdl, ours;
+    SDL_Texture* a = checker(sdl.renderer);
+    SDL_Texture* b = checker(ours.renderer);
+    const float angle = 0.4f, cx = 120, cy = 120;
+    const SDL_FPoint half[4] = {{-80, -50}, {80, -50}, {80, 50}, {-80, 50}};
+    SDL_Vertex v[4];
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{cx + half[i].x * std::cos(angle) - half[i].y * std::sin(angle),
+                 cy + half[i].x * std::sin(angle) + half[i].y * std::cos(angle)},
+                {255, 230, 200, 220},
+                uv[i]};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    ASSERT_TRUE(engine::fillsAsTriangles(v, idx, 6));
+    for (Canvas* c : {&sdl, &ours}) {
+        SDL_SetRenderDrawColor(c->renderer, 30, 60, 90, 255);
+        SDL_RenderClear(c->renderer);
+        SDL_RenderFlush(c->renderer);
+    }
+    SDL_RenderGeometry(sdl.renderer, a, v, 4, idx, 6);
+    SDL_RenderFlush(sdl.renderer);
+    ASSERT_TRUE(engine::fillTriangles(ours.surface, b, v, idx, 6, {0, 0, 240, 240}, true));
+
+    int inside = 0, far = 0, edge = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const Uint32 p = sdl.at(x, y), q = ours.at(x, y);
+            int worst = 0;
+            for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((p >> s) & 255) - int((q >> s) & 255)));
+            if (p != sdl.at(0, 0)) ++inside;
+            if (worst > 2) (p == sdl.at(0, 0) || q == ours.at(0, 0) ? edge : far)++;
+        }
+    EXPECT_GT(inside, 10000);
+    EXPECT_LT(far, inside / 50) << "texels sampled elsewhere";
+    EXPECT_LT(edge, 1200) << "pixels along the outline, one side or the other";
+    SDL_DestroyTexture(a);
+    SDL_DestroyTexture(b);
+}
+
+TEST(SoftwareTriangles, UprightRectanglesStayWithSdl) {
+    SDL_Vertex v[4] = {{{10, 10}, {255, 255, 255, 255}, {0, 0}}, {{50, 10}, {255, 255, 255, 255}, {1, 0}},
+                       {{50, 40}, {255, 255, 255, 255}, {1, 1}}, {{10, 40}, {255, 255, 255, 255}, {0, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    EXPECT_FALSE(engine::fillsAsTriangles(v, idx, 6));
+}
+
+}  // namespace
