@@ -6,6 +6,7 @@
 #include "ui/SUIManager.h"
 #include "ui/SoundSwitches.h"
 #include "ui/Toast.h"
+#include "ui/UISetting.h"
 #include "ui/home/MainUI.h"
 
 namespace hexpop {
@@ -18,6 +19,7 @@ void refreshToggles() {
     SUIManager* ui = SUIManager::Instance;
     if (!ui) return;
     if (auto* home = dynamic_cast<MainUI*>(ui->find(EUITYPE::MainUI))) home->ImageInfo();
+    if (auto* pause = dynamic_cast<UISetting*>(ui->find(EUITYPE::UISetting))) pause->ImageInfo();
 }
 }  // namespace
 
