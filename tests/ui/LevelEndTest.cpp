@@ -84,7 +84,8 @@ const DoublingCase kDoublingCases[] = {
 
 TEST_P(Doubling, PaysTheLevelsDollarsIntoTheBalanceAndStartsTheNextLevel) {
     const DoublingCase& c = GetParam();
-    launch({1, {{"clickMultipleBtnNumber", c.spinsBefore}}, {{"currentDollarNumber", 0.5f}}});
+    launch({1, {{"clickMultipleBtnNumber", c.spinsBefore}}});
+    gm().currentDollarNumber = 0.5f;  // the level's dollar pickups so far
     winLevel();
     EXPECT_TRUE(child(EUITYPE::UIWin, {1, 4})->activeSelf()) << "the level's dollars show";
     tapWhenReady(EUITYPE::UIWin, kWinNext);
@@ -133,6 +134,18 @@ TEST_F(LevelEnd, TheFirstContinueIsFreeAndTheNextOutOfMovesFails) {
     EXPECT_EQ(gm().LeveL, 4);
     EXPECT_EQ(gm().moveNum, 1);
     EXPECT_EQ(gm().resurrectionNumber, 1);
+}
+
+// The dollars picked up in a lost attempt are not paid again with those of
+// the retry (its dollar balls are all back on the board).
+TEST_F(LevelEnd, ARetryStartsWithoutTheLostAttemptsDollars) {
+    launch({4, {{"clickAddNumber", 1}}});
+    gm().currentDollarNumber = 0.4f;  // as the attempt's dollar pickups leave it
+    ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::InadequateSteps) != nullptr; }, 30));
+    tapWhenReady(EUITYPE::InadequateSteps, kContinueRefuse);
+    tapWhenReady(EUITYPE::GameFailure, kFailureRetry);
+    ASSERT_TRUE(runUntil([&] { return started(*game, 4); }, 5, false));
+    EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0);
 }
 
 struct ContinueAnswer {
@@ -267,7 +280,8 @@ struct RatingCase {
 class RatingPrompt : public LevelEndFixture, public ::testing::WithParamInterface<RatingCase> {};
 
 TEST_P(RatingPrompt, OpensOverTheDoublingAfterItsLevels) {
-    launch({GetParam().level, {}, {{"currentDollarNumber", 0.3f}}});
+    launch({GetParam().level});
+    gm().currentDollarNumber = 0.3f;  // the level's dollar pickups so far
     LocalAbContent::Instance().setValue(QebAb::kRateGroup, QebAb::kRateKey, 1);
     winLevel();
     tapWhenReady(EUITYPE::UIWin, kWinNext);
@@ -324,7 +338,8 @@ struct PauseExit {
 class PauseScreen : public LevelEndFixture, public ::testing::WithParamInterface<PauseExit> {};
 
 TEST_P(PauseScreen, RestartAndHomeLeaveTheLevelBehindTheirInterstitials) {
-    launch({1, {}, {{"currentDollarNumber", 0.4f}}});
+    launch({1});
+    gm().currentDollarNumber = 0.4f;  // the level's dollar pickups so far
     ASSERT_TRUE(runUntil([&] { return gm().isShort; }, 5, false));
     // As the top bar's pause button does.
     SUIManager::Instance->OpenUI(EUITYPE::UISetting);
@@ -410,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadTemplate,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEnd, EveryRewardPaysOnceWhenAskedTwice) {
-    launch({1, {}, {{"currentDollarNumber", 0.5f}}});
+    launch({1});
+    gm().currentDollarNumber = 0.5f;  // the level's dollar pickups so far
     winLevel();
     auto* win = shownAs<UIWin>(EUITYPE::UIWin);
     ASSERT_TRUE(runUntil([&] { return pressable(EUITYPE::UIWin, kWinNext); }, 5, false));
