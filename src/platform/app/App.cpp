@@ -159,7 +159,8 @@ void App::frame(double realSeconds) {
     if (overlayShown_) {
         const auto drawn = Clock::now();
         auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), seconds(drawn - drawing), changed))
+        const double drew = backend_->drawSeconds() >= 0 ? backend_->drawSeconds() : seconds(drawn - drawing);
+        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), drew, changed))
             backend_->setOverlayText(describeFrames_ ? describeFrames_(frameStats_.reading()) : describe(frameStats_.reading()));
     }
     input.endFrame();
