@@ -145,6 +145,7 @@ public:
     float boxNumber = 0;
     int desBallGoldNumber = 0;
     float dollarsFlying = 0;  // dollars drawn whose icon has not reached the top bar yet
+    int boardAttempt = 0;     // a new number at every level start and when the board is left for home
     engine::TemplateRef flyGold, flyDollar, flyAmazon, flyBox, score50, score100;
     std::vector<std::string> boxIcon;   // sprite names by reward code
     BallRef targetPoint, lihuaWin;

@@ -119,6 +119,7 @@ void goHome(EUITYPE closing) {
     ReadMapInfo* map = gm->loadMap;
     if (Object* board = map && map->m_point ? map->m_point->parent() : nullptr)
         for (int k = 1; k < board->childCount(); ++k) engine::destroy(&board->child(k));
+    ++gm->boardAttempt;
     ui->OpenUI(EUITYPE::MainUI);
 }
 
