@@ -60,7 +60,7 @@ hexpop::Infos thousandPoints() {
 void BM_SnapshotWrite1000Points(benchmark::State& state) {
     SnapshotFolder folder;
     const hexpop::Infos infos = thousandPoints();
-    for (auto _ : state) benchmark::DoNotOptimize(QGF::QUtil::Instance().WriteToPersistentData("Infos.json", infos));
+    for (auto _ : state) hexpop::GameInfo::Instance().WriteInfos(infos);
 }
 BENCHMARK(BM_SnapshotWrite1000Points)->Unit(benchmark::kMicrosecond);
 

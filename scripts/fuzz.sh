@@ -14,7 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets_all=(level_document template scene prefs script localization remote_config persistent_file)
+targets_all=(level_document template scene prefs script localization remote_config persistent_file
+             ads_config local_storage ab_text sdk_settings)
 runs=""
 seconds=600
 ci=0

@@ -18,7 +18,8 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // A vibration with no length given lasts as long as the phone's default one.
 constexpr int64_t kDefaultVibrationMs = 400;
 
-std::string fileText(const nlohmann::json& value) { return kByteOrderMark + Crypto::Encrypt(value.dump()); }
+std::string fileText(const std::string& jsonText) { return kByteOrderMark + Crypto::Encrypt(jsonText); }
+std::string fileText(const nlohmann::json& value) { return fileText(value.dump()); }
 
 }  // namespace
 
@@ -99,9 +100,13 @@ PersistentRead QUtil::ReadPersistentJson(const std::string& path) const {
 }
 
 bool QUtil::WritePersistentJson(const std::string& path, const nlohmann::json& value) const {
+    return WritePersistentJsonText(path, value.dump());
+}
+
+bool QUtil::WritePersistentJsonText(const std::string& path, const std::string& jsonText) const {
     const std::string file = GetFilePathOfPersistentDataPath(path);
     std::string error;
-    if (engine::BackgroundWriter::shared().writeNow(file, fileText(value), error)) return true;
+    if (engine::BackgroundWriter::shared().writeNow(file, fileText(jsonText), error)) return true;
     engine::Log::error(path + " not saved: " + error);
     return false;
 }

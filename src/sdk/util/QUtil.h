@@ -61,6 +61,9 @@ public:
     bool WritePersistentJson(const std::string& path, const nlohmann::json& value) const;
     // The same, on the background writer: returns at once.
     void WritePersistentJsonSoon(const std::string& path, const nlohmann::json& value) const;
+    // WritePersistentJson for a record already written as JSON text (the
+    // board snapshot writes its points straight to text).
+    bool WritePersistentJsonText(const std::string& path, const std::string& jsonText) const;
 
     // `data` as T; T{} (logged) when the file is missing or unusable.
     template <class T>
