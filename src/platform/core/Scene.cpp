@@ -113,7 +113,7 @@ void Scene::tick(double realSeconds) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [c] { c->update(); });
+        if (c->updates_ && c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [c] { c->update(); });
     }
     routines_.step();
     // A system's step may make another system (a click handler's first tween):
@@ -123,7 +123,8 @@ void Scene::tick(double realSeconds) {
     const size_t m = components_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
+        if (c->lateUpdates_ && c->started_ && c->isActiveAndEnabled())
+            guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 
     for (size_t i = 0; i < delayed_.size();) {
