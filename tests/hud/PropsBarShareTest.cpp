@@ -11,6 +11,7 @@
 
 #include "hud/MyMenu.h"
 #include "hud/PropsGame.h"
+#include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -28,10 +29,6 @@ namespace hexpop::testing {
 namespace {
 
 using engine::Object;
-
-// The share button in script pixels: left of the props bar, which stands 80
-// units below its place.
-constexpr int kShareX = 360 - 300, kShareY = 640 + 390 + 80;
 
 int count(const std::vector<std::string>& list, const std::string& item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
@@ -73,6 +70,12 @@ protected:
     }
 
     engine::Button& button() { return *play->bar().btn_Share; }
+    // The share button's middle in screen pixels (origin bottom-left); the
+    // screen layer's origin is its centre.
+    engine::Vec2 shareOnScreen() {
+        const engine::Vec3 at = button().object().transform().localPosition() + play->bar().transform().localPosition();
+        return {engine::Input::kScreenWidth / 2 + at.x, engine::Input::kScreenHeight / 2 + at.y};
+    }
     Object& dollars() { return *play->bar().shareFlyDollar; }
     // The home screen, once the loading bar has given way to it.
     MainUI* home() {
@@ -114,7 +117,7 @@ TEST_F(PropsBarShare, APressEntersSharingOnceAndTheButtonNeverBreathesAgain) {
     EXPECT_LT(button().object().transform().localScale().x, 0.99f) << "it breathes until pressed";
 
     QSDKManager::clearSentEvents();
-    play->tap(kShareX, kShareY);
+    play->tap(shareOnScreen());
     EXPECT_EQ(count(share->calls, "EnterShare(1)"), 1);
     EXPECT_EQ(eventCount("c_share_icon"), 1);
     EXPECT_EQ(engine::PlayerPrefs::instance().getString(ShareButton::kBreathingKey), "1");
