@@ -256,6 +256,27 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DoubleTap,
                                            DoubleTapCase{"PauseResume", 1, {1, 4}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The box bar on the win screen counts the win it celebrates: from a fresh
+// install the second win fills it (then three more, then five at a time).
+struct BoxBarCase {
+    int level, winsBefore;
+    float fill;
+};
+
+class BoxBar : public LevelEndFixture, public ::testing::WithParamInterface<BoxBarCase> {};
+
+TEST_P(BoxBar, CountsTheWinItShows) {
+    const BoxBarCase& c = GetParam();
+    launch({c.level, {{"allXxNumber", c.winsBefore}}});
+    winLevel();
+    EXPECT_FLOAT_EQ(child(EUITYPE::UIWin, {1, 2, 0})->getComponent<engine::Image>()->fillAmount(), c.fill);
+    EXPECT_EQ(child(EUITYPE::UIWin, {6})->activeSelf(), c.fill >= 1) << "the hint over the full box";
+    EXPECT_EQ(gm().allXxNumber, c.winsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, BoxBar,
+                         ::testing::Values(BoxBarCase{1, 0, 0.5f}, BoxBarCase{2, 1, 1.f}));
+
 TEST_F(LevelEnd, AFullBarOpensTheBoxWhoseFirstExtraOpeningIsFree) {
     // Two wins on the bar of level 1 fill it.
     launch({1, {{"allXxNumber", 2}}});
