@@ -207,6 +207,10 @@ public:
     void getBoxInfo();
     // A stored balance above its cap counts as at the cap, and none is negative.
     void keepBalancesWithinCaps();
+    // The preference under which the dollar doubling keeps a won level's
+    // dollars until they are paid; the next start pays what it finds there.
+    static constexpr const char* kPendingDollarsKey = "currentDollarNumber";
+    void payPendingDollars();
 
     // --- launcher queue ---
     engine::Object& CreatBall(int b);

@@ -133,6 +133,8 @@ void MyMenu::OnEnter() {
     showPow2 = true;
     enableUnlockedButtons();
     SUIBase::OnEnter();
+    // The padlocks name their levels from the first frame of the level's intro on.
+    writeLockLabels();
     refreshCashButton();
     // The cash button follows the reward-economy switch while the bar lives.
     QebAb::AddAbListener(QebAb::kFunGroup, AbAction(this, [this](bool) { refreshCashButton(); }));

@@ -90,6 +90,7 @@ TEST_P(Doubling, PaysTheLevelsDollarsIntoTheBalanceAndStartsTheNextLevel) {
     EXPECT_TRUE(child(EUITYPE::UIWin, {1, 4})->activeSelf()) << "the level's dollars show";
     tapWhenReady(EUITYPE::UIWin, kWinNext);
     ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::DollarDouble) != nullptr; }, 3, false));
+    EXPECT_FLOAT_EQ(PlayerPrefs::instance().getFloat("currentDollarNumber", 0), 0.5f) << "the payout waits in the store";
     EXPECT_EQ(child(EUITYPE::DollarDouble, kDoubleFree)->activeSelf(), c.spinsBefore == 0);
     EXPECT_EQ(child(EUITYPE::DollarDouble, kDoubleSpin)->activeSelf(), c.spinsBefore > 0);
     EXPECT_EQ(adCalled("OnUIShow:DoubleDollar"), c.spinsBefore > 0) << "no advert announced before the first spin";
@@ -107,7 +108,19 @@ TEST_P(Doubling, PaysTheLevelsDollarsIntoTheBalanceAndStartsTheNextLevel) {
     EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0);
     auto& prefs = PlayerPrefs::instance();
     EXPECT_FLOAT_EQ(prefs.getFloat("dollarNumber", 0), c.paid);
+    EXPECT_FLOAT_EQ(prefs.getFloat("currentDollarNumber", -1), 0) << "nothing waits once paid";
     EXPECT_EQ(prefs.getInt("clickMultipleBtnNumber", 0), c.spinsBefore + (c.paid > 0.5f ? 1 : 0));
+}
+
+// The game ended on the dollar doubling (the level already counted as won):
+// its dollars are paid in as they are at the next start.
+TEST_F(LevelEnd, AGameEndedOnTheDoublingPaysTheLevelsDollarsAtTheNextStart) {
+    launch({2, {}, {{"currentDollarNumber", 0.7f}, {"dollarNumber", 1.0f}}});
+    EXPECT_FLOAT_EQ(gm().dollarNumber, 1.7f);
+    EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0);
+    auto& prefs = PlayerPrefs::instance();
+    EXPECT_FLOAT_EQ(prefs.getFloat("dollarNumber", 0), 1.7f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("currentDollarNumber", -1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Doubling, ::testing::ValuesIn(kDoublingCases),
@@ -242,6 +255,27 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DoubleTap,
                          ::testing::Values(DoubleTapCase{"FreeContinue", 4, kContinueAdvert},
                                            DoubleTapCase{"PauseResume", 1, {1, 4}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The box bar on the win screen counts the win it celebrates: from a fresh
+// install the second win fills it (then three more, then five at a time).
+struct BoxBarCase {
+    int level, winsBefore;
+    float fill;
+};
+
+class BoxBar : public LevelEndFixture, public ::testing::WithParamInterface<BoxBarCase> {};
+
+TEST_P(BoxBar, CountsTheWinItShows) {
+    const BoxBarCase& c = GetParam();
+    launch({c.level, {{"allXxNumber", c.winsBefore}}});
+    winLevel();
+    EXPECT_FLOAT_EQ(child(EUITYPE::UIWin, {1, 2, 0})->getComponent<engine::Image>()->fillAmount(), c.fill);
+    EXPECT_EQ(child(EUITYPE::UIWin, {6})->activeSelf(), c.fill >= 1) << "the hint over the full box";
+    EXPECT_EQ(gm().allXxNumber, c.winsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, BoxBar,
+                         ::testing::Values(BoxBarCase{1, 0, 0.5f}, BoxBarCase{2, 1, 1.f}));
 
 TEST_F(LevelEnd, AFullBarOpensTheBoxWhoseFirstExtraOpeningIsFree) {
     // Two wins on the bar of level 1 fill it.

@@ -39,8 +39,8 @@ public:
     // The defaults do nothing and say so: the scene's frame loop leaves a
     // component whose update (or lateUpdate) is the default out from then on,
     // instead of calling it every frame. (So an override never calls these.)
-    virtual void update() { updates_ = false; }
-    virtual void lateUpdate() { lateUpdates_ = false; }
+    virtual void update();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& other) {}
