@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "hud/MyMenu.h"
@@ -136,6 +137,7 @@ struct ShareReward {
     const char* name;
     int rewardType;
     int secondSteps;  // EnterShare(2)
+    friend void PrintTo(const ShareReward& c, std::ostream* os) { *os << "reward type " << c.rewardType; }
 };
 
 class PropsBarShareReward : public PropsBarShare, public ::testing::WithParamInterface<ShareReward> {};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "game/GameManager.h"
 #include "hud/MyMenu.h"
@@ -121,6 +122,7 @@ struct SimulatedVideo {
     SimOutcome outcome;
     bool advertShown;
     int stockAfter;
+    friend void PrintTo(const SimulatedVideo& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShopVideo : public ::testing::TestWithParam<SimulatedVideo> {};
