@@ -10,7 +10,8 @@
 #
 # Environment: HEXPOP (the binary; default build/release/hexpop),
 # HEXPOP_DISPLAY / PEER_DISPLAY (default :105 / :115; started when not
-# running), PHASE_SECONDS (seconds of each CPU measurement; default 20).
+# running), PHASE_SECONDS (seconds of each CPU measurement; default 20),
+# PEER=0 (measure Hexpop alone, for a quick look while working).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -19,13 +20,14 @@ hexpop=${HEXPOP:-build/release/hexpop}
 hexpop_display=${HEXPOP_DISPLAY:-:105}
 peer_display=${PEER_DISPLAY:-:115}
 phase=${PHASE_SECONDS:-20}
+with_peer=${PEER:-1}
 peer=/usr/games/frozen-bubble
 
 [ -x "$hexpop" ] || { echo "no $hexpop: build the release tree first (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
 
 # --- what the comparison needs ---
 need=()
-[ -x "$peer" ] || need+=(frozen-bubble)
+[ "$with_peer" = 0 ] || [ -x "$peer" ] || need+=(frozen-bubble)
 command -v Xvfb > /dev/null || need+=(xvfb)
 command -v cc > /dev/null || need+=(gcc)
 [ -f /usr/include/X11/extensions/XTest.h ] || need+=(libxtst-dev)
@@ -56,7 +58,7 @@ ensure_display() {
     fi
 }
 ensure_display "$hexpop_display"
-ensure_display "$peer_display"
+[ "$with_peer" = 0 ] || ensure_display "$peer_display"
 
 ticks=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks (the name in /proc/PID/stat may hold spaces).
@@ -85,11 +87,15 @@ record() { echo "$1 $2" >> "$work/figures"; }
 run_hexpop() {
     local data=$work/hexpop-data
     rm -rf "$data" && mkdir -p "$data"
-    # A later launch: the level starts after the loading bar.
-    echo '{"string":{"firstGame":"firstGame"},"int":{},"float":{}}' > "$data/prefs.json"
+    # A later launch at level 2: the home screen after the loading bar. Level
+    # 1 shows the tutorial hand moving until the player aims, which is not idle.
+    echo '{"string":{"firstGame":"firstGame"},"int":{"hightScore":2},"float":{}}' > "$data/prefs.json"
     launch "$hexpop_display" "$hexpop" --data-dir "$data"
     record hexpop.first "$first_ms"
-    sleep 8  # loading bar and the level's intro
+    sleep 6  # the loading bar
+    record hexpop.home "$(cpu_percent "$pid" "$phase")"
+    DISPLAY=$hexpop_display "$probe" tap Return  # the home screen's start
+    sleep 4  # the level's intro
     record hexpop.idle "$(cpu_percent "$pid" "$phase")"
     record hexpop.rss "$(rss_mb "$pid")"
     local x y w h
@@ -101,6 +107,7 @@ run_hexpop() {
     sleep 1
     record hexpop.aim "$(cpu_percent "$pid" "$phase")"
     wait "$drag" || true
+    record hexpop.rss_after "$(rss_mb "$pid")"
     stop "$pid"
 
     # The first launch: the consent window over the loading screen.
@@ -134,7 +141,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((r = 1; r <= rounds; ++r)); do
     echo "round $r of $rounds" >&2
     run_hexpop
-    run_peer
+    [ "$with_peer" = 0 ] || run_peer
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -149,7 +156,9 @@ echo
 echo "| figure | Hexpop | Frozen Bubble | ratio |"
 echo "|---|---|---|---|"
 row "exec → first full picture (ms; Frozen Bubble: its menu)" "$(median hexpop.first)" "$(median peer.first)"
-row "CPU idle in a level" "$(median hexpop.idle)" "$(median peer.idle)"
+row "CPU idle in a level (Hexpop: level 2)" "$(median hexpop.idle)" "$(median peer.idle)"
 row "CPU idle on a screen (Hexpop: consent window; Frozen Bubble: menu)" "$(median hexpop.consent)" "$(median peer.menu)"
+row "CPU idle on the home screen (Frozen Bubble: menu)" "$(median hexpop.home)" "$(median peer.menu)"
 row "CPU aiming" "$(median hexpop.aim)" "$(median peer.aim)"
 row "resident memory (MB, in a level)" "$(median hexpop.rss)" "$(median peer.rss)"
+row "resident memory (MB, after aiming)" "$(median hexpop.rss_after)" "$(median peer.rss)"

@@ -33,13 +33,15 @@ void MapInfoManager::Init() {
     std::map<std::string, ParsedDocument> seen;
     for (auto& asset : engine::Resources::loadTextAssets("Level")) {
         ParsedDocument doc;
+        const std::size_t length = asset.text.size(), hash = std::hash<std::string>{}(asset.text);
         auto known = parsed_.find(asset.name);
-        if (known != parsed_.end() && known->second.text == asset.text) {
+        if (known != parsed_.end() && known->second.textLength == length && known->second.textHash == hash) {
             doc = std::move(known->second);
         } else {
-            doc.text = std::move(asset.text);
+            doc.textLength = length;
+            doc.textHash = hash;
             try {
-                doc.level = LevelData::parse(doc.text);
+                doc.level = LevelData::parse(asset.text);
             } catch (const std::exception& e) {
                 doc.error = engine::jsonErrorText(e);
             }

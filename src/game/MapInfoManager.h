@@ -47,8 +47,11 @@ private:
     // What each document's text parsed to the last time it was read. Parsing
     // all documents is by far the slowest part of a level start, and a text
     // that has not changed parses to the same level again.
+    // What a document was parsed from is kept as its length and a hash, not
+    // the text: the catalogue's texts would stay in memory all game long.
     struct ParsedDocument {
-        std::string text;
+        std::size_t textLength = 0;
+        std::size_t textHash = 0;
         std::optional<LevelData> level;  // empty when the text is not a level
         std::string error;
     };

@@ -92,7 +92,9 @@ void PBallController::update() {
     pressVoided_ = false;
     const bool fireKey = input.keyDown("space") || input.keyDown("return") || input.keyDown("keypad_enter");
     followKeys(input, fireKey);
-    const bool inBand = pointerInAimBand();
+    // Only a held or released pointer aims or fires (the band's test asks the
+    // screen layer what lies under the pointer: not worth it every frame).
+    const bool inBand = (input.pointerHeld || input.pointerUp) && pointerInAimBand();
     // On the pointer's release frame the release fires, not the keys.
     std::optional<Vec2> keyPoint;
     if (keysLead_ && !input.pointerHeld && !input.pointerUp && (gm->isShort || gm->isHammer)) keyPoint = keyAimPoint();

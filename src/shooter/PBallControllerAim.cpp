@@ -234,19 +234,34 @@ namespace {
 Object* dotContainer(engine::Scene& scene) { return scene.find(GameManager::DIAN_Ball); }
 }  // namespace
 
+// Places a dot on every point of the trace after the muzzle. The dots of the
+// last trace are moved there (a dot is made only where there were fewer,
+// and those left over go): making them anew each time the pointer moves
+// would change the scene's tree, and with it what every frame draws, for
+// the same picture.
 void PBallController::CreateDian() {
     if (!_lineRender || _lineRender->positionCount() <= 1 || !lineDian) return;
     lineDian = false;
     GameManager& gm = *GameManager::Instance;
     Object* container = dotContainer(object().scene());
     firstDotAt_ = _lineRender->getPosition(1);
+    BallList placed;
+    size_t reused = 0;
     for (int k = 1; k < _lineRender->positionCount(); ++k) {
-        Object* dot = gm.PlayTx(GameManager::DIAN_Ball, _lineRender->getPosition(k));
-        if (!dot) continue;
-        if (container) dot->transform().setParent(&container->transform());
-        dianTx.push_back(dot);
+        Object* dot = nullptr;
+        while (!dot && reused < dianTx.size()) dot = dianTx[reused++].get();
+        if (dot) {
+            dot->transform().setPosition(_lineRender->getPosition(k));
+        } else {
+            dot = gm.PlayTx(GameManager::DIAN_Ball, _lineRender->getPosition(k));
+            if (!dot) continue;
+            if (container) dot->transform().setParent(&container->transform());
+        }
+        placed.push_back(dot);
         selectColorDian(*dot);
     }
+    for (; reused < dianTx.size(); ++reused) engine::destroy(dianTx[reused]);
+    dianTx = std::move(placed);
 }
 
 void PBallController::selectColorDian(Object& dot) {
@@ -255,15 +270,12 @@ void PBallController::selectColorDian(Object& dot) {
         dot.child(k).setActive(k == colour);
 }
 
-// Dots are rebuilt only when the first bounce point moves.
+// The dots are placed again only when the first bounce point moves.
 void PBallController::DesDian() {
     if (dianTx.empty()) return;
     const bool stays = dianTx.front() && _lineRender && _lineRender->positionCount() > 1 &&
                        firstDotAt_ == _lineRender->getPosition(1);
-    if (stays) return;
-    for (const BallRef& dot : dianTx) engine::destroy(dot);
-    dianTx.clear();
-    lineDian = true;
+    if (!stays) lineDian = true;
 }
 
 void PBallController::DesGameChild() {

@@ -214,18 +214,24 @@ TEST_F(AimPreview, IsRecomputedOnlyWhenTheLandingCellChanges) {
     EXPECT_TRUE(marked(red1));
 }
 
-TEST_F(AimPreview, DotsAreRebuiltOnlyWhenTheFirstBouncePointMoves) {
+// Moving the aim moves the dots along the new trace: the same objects, one
+// on every trace point after the muzzle, none made or left over.
+TEST_F(AimPreview, DotsFollowTheTraceAsTheSameObjects) {
     Object& dots = *scene.find("dian");
     press(rightOfCentre);
     frame();
     ASSERT_EQ(shooter->dianTx.size(), static_cast<size_t>(shooter->_lineRender->positionCount() - 1));
-    const hexpop::BallRef first = shooter->dianTx.front();
-    frame();
-    EXPECT_EQ(shooter->dianTx.front(), first);
+    const hexpop::BallList before = shooter->dianTx;
+    const engine::Vec3 firstAt = before.front()->transform().position();
     moveTo(alsoRight);
     frame();
-    frame();  // the replaced dots are gone at the end of the frame
-    EXPECT_FALSE(first);
+    frame();  // anything destroyed is gone at the end of a frame
+    ASSERT_TRUE(before.front());
+    EXPECT_EQ(shooter->dianTx.front(), before.front());
+    EXPECT_NE(before.front()->transform().position(), firstAt) << "the first bounce point moved";
+    ASSERT_EQ(shooter->dianTx.size(), static_cast<size_t>(shooter->_lineRender->positionCount() - 1));
+    for (size_t k = 0; k < shooter->dianTx.size(); ++k)
+        EXPECT_EQ(shooter->dianTx[k]->transform().position(), shooter->_lineRender->getPosition(static_cast<int>(k) + 1));
     EXPECT_EQ(dots.childCount(), static_cast<int>(shooter->dianTx.size()));
 }
 

@@ -21,6 +21,15 @@ const char* const kDefaultSoundsDir = "assets/sounds";
 // SDL's audio device is one per process; the Audio that opened it holds it.
 const Audio* deviceHolder = nullptr;
 
+// The mixer runs at the clips' own rate and layout (assets/sounds: 16-bit
+// mono at 22050 Hz), so a clip's samples are kept as the file holds them:
+// at 44100 Hz stereo every clip would take four times the memory (the music
+// alone 2.8 MB, and the loader's conversion buffer several times that) and
+// the mixing thread four times the work, for no sound the files have.
+constexpr int kMixRate = 22050;
+constexpr int kMixChannels = 1;
+constexpr int kMixSamples = 512;  // about 23 ms a buffer
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -41,11 +50,15 @@ bool Audio::openDevice() {
         Log::warn(std::string("audio: no audio device, playing silently: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, kMixChannels, kMixSamples) != 0) {
         Log::warn(std::string("audio: cannot open the mixer, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // SDL_mixer marks a paused channel with SDL's tick count, and a count of
+    // 0 reads as "not paused": a pause in SDL's first millisecond (a device
+    // opened at once in a fresh process) would be lost.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, kNoVoice);
     deviceHolder = this;

@@ -25,6 +25,16 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+void Component::update() {
+    updates_ = false;
+    if (object_) object_->scene().callListsStale_ = true;
+}
+
+void Component::lateUpdate() {
+    lateUpdates_ = false;
+    if (object_) object_->scene().callListsStale_ = true;
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy() && !destroyPending_;
 }

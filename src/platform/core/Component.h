@@ -36,8 +36,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The defaults do nothing and say so: the scene's frame loop leaves a
+    // component whose update (or lateUpdate) is the default out from then on,
+    // instead of calling it every frame. (So an override never calls these.)
+    virtual void update();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& other) {}
@@ -70,6 +73,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // onEnable delivered, onDisable not yet
     bool destroyPending_ = false;
+    bool updates_ = true, lateUpdates_ = true;  // until the default ran once
     std::unordered_map<std::string, MessageReceiver> receivers_;
 };
 

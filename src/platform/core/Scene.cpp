@@ -110,20 +110,24 @@ void Scene::tick(double realSeconds) {
     time_.advance(realSeconds);
 
     runStarts();
-    const size_t n = components_.size();
+    // Components made during the updates wait for the next frame (they start first).
+    if (callListsStale_) refreshCallLists();
+    const size_t n = updating_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [c] { c->update(); });
+        Component* c = updating_[i];
+        if (c->updates_ && c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [c] { c->update(); });
     }
     routines_.step();
     // A system's step may make another system (a click handler's first tween):
     // step a copy, and the new one from the next frame.
     const std::vector<SceneSystem*> systems = systemOrder_;
     for (SceneSystem* s : systems) s->step();
-    const size_t m = components_.size();
+    if (callListsStale_) refreshCallLists();
+    const size_t m = lateUpdating_.size();
     for (size_t i = 0; i < m; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
+        Component* c = lateUpdating_[i];
+        if (c->lateUpdates_ && c->started_ && c->isActiveAndEnabled())
+            guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 
     for (size_t i = 0; i < delayed_.size();) {
@@ -137,6 +141,16 @@ void Scene::tick(double realSeconds) {
         }
     }
     flushDestroyed();
+}
+
+void Scene::refreshCallLists() {
+    updating_.clear();
+    lateUpdating_.clear();
+    for (Component* c : components_) {
+        if (c->updates_) updating_.push_back(c);
+        if (c->lateUpdates_) lateUpdating_.push_back(c);
+    }
+    callListsStale_ = false;
 }
 
 void Scene::tearDown(Object& obj) {
@@ -175,6 +189,7 @@ void Scene::flushDestroyed() {
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [](Component* c) { return c->destroyPending_; }),
                           components_.end());
+        callListsStale_ = true;
         for (Component* c : doomedComps) {
             auto& list = c->object_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());

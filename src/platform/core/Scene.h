@@ -112,7 +112,11 @@ private:
     friend class Transform;
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
-    void registerComponent(Component& c) { components_.push_back(&c); }
+    void registerComponent(Component& c) {
+        components_.push_back(&c);
+        callListsStale_ = true;
+    }
+    void refreshCallLists();
     void queueStart(Component& c) { pendingStart_.push_back(Ref<Component>(&c)); }
     void runStarts();
     void tearDown(Object& obj);
@@ -125,6 +129,11 @@ private:
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // in creation order; compacted at flush
+    // Those of them whose update (lateUpdate) is their own, not the default
+    // that does nothing: a frame calls only these. Made again, in the same
+    // order, when components come or go or a default is found to have run.
+    std::vector<Component*> updating_, lateUpdating_;
+    bool callListsStale_ = true;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingDestroyComponents_;

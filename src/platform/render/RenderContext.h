@@ -68,10 +68,13 @@ public:
     // rasterised at the size that covers on the render target, so a window
     // smaller than 720 x 1280 rasterises and fills fewer pixels, and a
     // high-DPI one draws sharp.
-    TexturePtr sprite(const std::string& name, float logicalW, float logicalH) {
-        return sprites_.sprite(name, outputPixels(logicalW), outputPixels(logicalH));
+    // A component drawing every frame passes its memo (see SpriteMemo).
+    TexturePtr sprite(const std::string& name, float logicalW, float logicalH, SpriteMemo* memo = nullptr) {
+        return sprites_.sprite(name, outputPixels(logicalW), outputPixels(logicalH), memo);
     }
-    Vec2 spriteNaturalSize(const std::string& name) { return sprites_.spriteNaturalSize(name); }
+    Vec2 spriteNaturalSize(const std::string& name, SpriteMemo* memo = nullptr) {
+        return sprites_.spriteNaturalSize(name, memo);
+    }
     bool hasSprite(const std::string& name) { return sprites_.hasSprite(name); }
     std::vector<std::string> spriteNames() const { return sprites_.spriteNames(); }
     void setSpritesDir(std::string dir) { sprites_.setSpritesDir(std::move(dir)); }

@@ -64,6 +64,7 @@ void SpriteCache::setSpritesDir(std::string dir) {
     spritesDir_ = std::move(dir);
     sprites_.clear();
     sources_.clear();
+    ++generation_;
 }
 
 SpriteCache::Source& SpriteCache::source(const std::string& name) {
@@ -102,7 +103,9 @@ SDL_Surface* SpriteCache::loadSpriteSurface(Source& src, int pixelW, int pixelH)
     return rasteriseSvg(svgText(src), pixelW, pixelH);
 }
 
-Vec2 SpriteCache::spriteNaturalSize(const std::string& name) {
+Vec2 SpriteCache::spriteNaturalSize(const std::string& name, SpriteMemo* memo) {
+    if (memo && memo->naturalCache == this && memo->naturalGeneration == generation_ && memo->naturalOf == name)
+        return memo->natural;
     Source& src = source(name);
     if (!src.naturalSize) {
         src.naturalSize = Vec2{};
@@ -113,6 +116,12 @@ Vec2 SpriteCache::spriteNaturalSize(const std::string& name) {
                 src.naturalSize = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};
                 SDL_FreeSurface(s);
             }
+    }
+    if (memo) {
+        memo->naturalCache = this;
+        memo->naturalOf = name;
+        memo->natural = *src.naturalSize;
+        memo->naturalGeneration = generation_;
     }
     return *src.naturalSize;
 }
@@ -128,11 +137,29 @@ void SpriteCache::beginFrame() {
     std::erase_if(askedFor_, [this](const auto& entry) { return entry.second < frame_ - 1; });
     // Now and then, let go of sizes nobody has drawn for a while (holders keep theirs).
     constexpr long long kSweepEvery = 60, kUnusedFor = 600;
-    if (frame_ % kSweepEvery == 0)
-        std::erase_if(sprites_, [this](const auto& entry) { return entry.second.lastUsed < frame_ - kUnusedFor; });
+    if (frame_ % kSweepEvery == 0 &&
+        std::erase_if(sprites_, [this](const auto& entry) { return entry.second.lastUsed < frame_ - kUnusedFor; }) > 0)
+        ++generation_;
 }
 
-TexturePtr SpriteCache::sprite(const std::string& name, int pixelW, int pixelH) {
+TexturePtr SpriteCache::sprite(const std::string& name, int pixelW, int pixelH, SpriteMemo* memo) {
+    if (memo && memo->cache == this && memo->generation == generation_ && memo->width == pixelW &&
+        memo->height == pixelH && memo->name == name) {
+        auto* entry = static_cast<CachedSprite*>(memo->entry);
+        entry->lastUsed = frame_;
+        return entry->texture;
+    }
+    // Remembers an entry the same request finds again (not a stepped size, which settles).
+    const int askedW = pixelW, askedH = pixelH;
+    auto remember = [&](CachedSprite& entry) {
+        if (!memo) return;
+        memo->cache = this;
+        memo->name = name;
+        memo->width = askedW;
+        memo->height = askedH;
+        memo->generation = generation_;
+        memo->entry = &entry;
+    };
     Source& src = source(name);
     if (src.file.empty()) {
         if (!src.problemLogged) Log::warn("no sprite named '" + name + "' in " + spritesDir());
@@ -144,6 +171,7 @@ TexturePtr SpriteCache::sprite(const std::string& name, int pixelW, int pixelH) 
         auto it = sprites_.find(key);
         if (it == sprites_.end()) return rasterise(src, key, true);
         it->second.lastUsed = frame_;
+        remember(it->second);
         return it->second.texture;
     }
     pixelW = std::clamp(pixelW, 1, kMaxSpriteSize);
@@ -151,6 +179,7 @@ TexturePtr SpriteCache::sprite(const std::string& name, int pixelW, int pixelH) 
     SpriteKey exact{name, pixelW, pixelH};
     if (auto it = sprites_.find(exact); it != sprites_.end()) {
         it->second.lastUsed = frame_;
+        remember(it->second);
         return it->second.texture;
     }
     // The first size a sprite is drawn at, or one asked for last frame too, is rasterised exactly.
@@ -191,6 +220,7 @@ void SpriteCache::evictExactSizes(const std::string& name) {
     auto oldest = std::min_element(exact.begin(), exact.end(),
                                    [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     sprites_.erase(*oldest);
+    ++generation_;
 }
 
 TexturePtr SpriteCache::upload(SDL_Surface* surface) {

@@ -11,6 +11,7 @@
 // nullptr then, and the first frame drawn with the renderer uploads them.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,23 @@
 #include "platform/render/Texture.h"
 
 namespace engine {
+
+// What one drawing component asked the sprite cache for last. Asked again
+// for the same sprite at the same size, the cache answers from it without
+// looking the name up (every frame asks for every sprite on the screen); it
+// is dropped whenever the cache lets go of an entry.
+class SpriteCache;
+struct SpriteMemo {
+    const SpriteCache* cache = nullptr;  // whose entry
+    std::string name;
+    int width = -1, height = -1;
+    std::uint64_t generation = 0;
+    void* entry = nullptr;  // the cache's entry
+    const SpriteCache* naturalCache = nullptr;
+    std::string naturalOf;  // the sprite whose natural size is below
+    Vec2 natural{};
+    std::uint64_t naturalGeneration = 0;
+};
 
 class SpriteCache {
 public:
@@ -39,9 +57,9 @@ public:
     void beginFrame();
     // The sprite for drawing at pixelW x pixelH, or nullptr when there is no
     // such sprite (logged once per name). Bitmaps always come at their own size.
-    TexturePtr sprite(const std::string& name, int pixelW, int pixelH);
+    TexturePtr sprite(const std::string& name, int pixelW, int pixelH, SpriteMemo* memo = nullptr);
     // The size the sprite's file declares, in pixels; {0,0} when missing.
-    Vec2 spriteNaturalSize(const std::string& name);
+    Vec2 spriteNaturalSize(const std::string& name, SpriteMemo* memo = nullptr);
     bool hasSprite(const std::string& name);
     std::vector<std::string> spriteNames() const;
     // Where sprites are looked up: the assets' sprites folder (as it is when a
@@ -92,6 +110,7 @@ private:
     std::map<SpriteKey, long long> askedFor_;  // exact sizes not rasterised yet: frame last asked
     long long frame_ = 0;
     int spriteLoads_ = 0;
+    std::uint64_t generation_ = 1;  // grows whenever an entry or a source is let go (memos go stale)
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 Vec2 SpriteRenderer::worldSize(RenderContext& context) const {
     if (size.x > 0 && size.y > 0) return size;
-    return context.spriteNaturalSize(sprite) / kPixelsPerUnit;
+    return context.spriteNaturalSize(sprite, &memo_) / kPixelsPerUnit;
 }
 
 void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
@@ -30,7 +30,7 @@ void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
         centre.y - reach > Camera::kScreenHeight)
         return;
 
-    TexturePtr texture = context.sprite(sprite, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu);
+    TexturePtr texture = context.sprite(sprite, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu, &memo_);
     if (!texture) return;
 
     // Corners around the centre, turned by the rotation relative to the camera.

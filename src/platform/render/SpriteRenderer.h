@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteCache.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     // The unscaled size in world units this renderer draws at.
     Vec2 worldSize(RenderContext& context) const;
     void draw(RenderContext& context, const Camera& camera) override;
+
+private:
+    mutable SpriteMemo memo_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // radial sweep around the centre, for progress bars and countdowns.
 #include <string>
 
+#include "platform/render/SpriteCache.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     // size; 100 pixels = 100 units). Adds a RectTransform when there is none.
     // Collapses the anchors to anchorMin. Does nothing for a missing sprite.
     void setNativeSize();
+
+    SpriteMemo spriteMemo;  // the drawing's, see SpriteMemo
 
 private:
     float fillAmount_ = 1;

@@ -61,13 +61,13 @@ void drawImage(Image& image, const UiNode& node, RenderContext& context) {
     if (color.a <= 0) return;
     UiRect area = node.rect;
     if (image.preserveAspect && !image.sprite.empty())
-        area = fitAspect(area, context.spriteNaturalSize(image.sprite));
+        area = fitAspect(area, context.spriteNaturalSize(image.sprite, &image.spriteMemo));
     Vec2 pixels = pixelSize(node, area.size);
     if (pixels.x < 0.01f || pixels.y < 0.01f) return;
 
     TexturePtr texture;
     if (!image.sprite.empty()) {
-        texture = context.sprite(image.sprite, pixels.x, pixels.y);
+        texture = context.sprite(image.sprite, pixels.x, pixels.y, &image.spriteMemo);
         if (!texture) return;  // a missing sprite is logged by the context and not drawn
     }
 

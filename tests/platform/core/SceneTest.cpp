@@ -42,6 +42,43 @@ TEST(Scene, LifecycleRunsInOrderAcrossFrames) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.onDisable", "a.onEnable", "a.update"}));
 }
 
+// A frame calls only the updates that do something, but still every one of
+// them in creation order, including one made or destroyed by another's update.
+TEST(Scene, UpdatesKeepTheirOrderWhileComponentsWithoutOneAreLeftOut) {
+    struct Quiet : Component {};  // the default update and lateUpdate
+    struct Spawner : Component {
+        std::vector<std::string>* log;
+        Object* into = nullptr;
+        Component* doomed = nullptr;
+        explicit Spawner(std::vector<std::string>* l) : log(l) {}
+        void update() override {
+            log->push_back("spawner.update");
+            if (into) into->addComponent<Recorder>(log, "late");
+            into = nullptr;
+            if (doomed) object().scene().destroy(*doomed);
+            doomed = nullptr;
+        }
+    };
+    std::vector<std::string> log;
+    Scene scene;
+    Object& obj = scene.createObject("A");
+    for (int k = 0; k < 3; ++k) obj.addComponent<Quiet>();
+    obj.addComponent<Recorder>(&log, "a");
+    auto& spawner = obj.addComponent<Spawner>(&log);
+    obj.addComponent<Quiet>();
+    auto& b = obj.addComponent<Recorder>(&log, "b");
+    scene.tick(kStep);
+    scene.tick(kStep);
+    log.clear();
+    spawner.into = &obj;
+    spawner.doomed = &b;
+    scene.tick(kStep);  // "late" is made: it starts next frame; b updates once more, then goes
+    scene.tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.update", "spawner.update", "late.awake", "late.onEnable", "b.update",
+                                             "b.onDisable", "b.onDestroy", "late.start", "a.update", "spawner.update",
+                                             "late.update"}));
+}
+
 TEST(Scene, InactiveObjectWakesOnFirstActivation) {
     std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;

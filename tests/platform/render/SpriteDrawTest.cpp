@@ -135,5 +135,30 @@ TEST_F(SpriteDraw, ASettledSizeIsRasterisedExactlyAtAnyAspect) {
     }
 }
 
+// A drawing component's memo of its last sprite never answers once the
+// cache has let that entry go (an older size pushed out, the folder changed):
+// the answer is then the cache's own, as for a request without a memo.
+TEST_F(SpriteDraw, AMemoNeverAnswersForAnEntryTheCacheLetGo) {
+    auto* context = backend.context();
+    engine::SpriteMemo memo;
+    context->beginFrame();
+    const engine::TexturePtr first = context->sprite("red", 40, 40, &memo);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(context->sprite("red", 40, 40, &memo), first);
+    for (int size = 50; size < 130; size += 10) {  // eight more settled sizes: 40 x 40 is the oldest
+        context->beginFrame();
+        context->sprite("red", size, size);
+        context->beginFrame();
+        context->sprite("red", size, size);
+    }
+    context->beginFrame();
+    EXPECT_EQ(context->sprite("red", 40, 40, &memo).get(), context->sprite("red", 40, 40).get());
+    EXPECT_NE(context->sprite("red", 40, 40, &memo), first) << "40 x 40 was let go and asked again";
+    context->setSpritesDir(context->spritesDir());
+    const engine::TexturePtr fresh = context->sprite("red", 40, 40, &memo);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh.get(), context->sprite("red", 40, 40).get());
+}
+
 }  // namespace
 }  // namespace rendertest

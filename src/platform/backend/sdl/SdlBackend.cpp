@@ -42,6 +42,7 @@ SdlBackend::~SdlBackend() { close(); }
 
 bool SdlBackend::open(const BackendOptions& options) {
     close();
+    shareOneAllocatorArena();
     offscreen_ = options.offscreen;
     keepFrame_ = options.keepFrame || options.offscreen;
     // The video driver is set as a hint rather than in the environment, so a
@@ -333,6 +334,16 @@ void SdlBackend::waitForEvent(double seconds) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
+// The threads that rasterise large pictures and make the renderer work for
+// moments, but each would keep an allocator arena of its own (about a
+// megabyte resident apiece, never given back) for the rest of the game.
+// They share the main one instead; they seldom allocate at the same time.
+void SdlBackend::shareOneAllocatorArena() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 // Loading leaves freed memory in the allocator's arenas (the threads that
 // rasterise large pictures have their own); while the window idles, now and
 // then, what is free goes back to the system.
@@ -415,15 +426,20 @@ void SdlBackend::noteRedrawn() {
     double area = 0;
     for (const SDL_Rect& r : damage.rects) area += double(r.w) * r.h;
     redrawnShare_ += damage.full ? 1.0 : area / whole;
+    rectsShown_ += damage.full ? 1 : static_cast<long long>(damage.rects.size());
+    commandsShown_ += damage.commandsDrawn;
     ++framesShown_;
     const Uint64 now = SDL_GetTicks64();
     if (now < nextRedrawReport_) return;
     if (nextRedrawReport_)
         Log::debug("window: " + std::to_string(framesShown_) + " frames shown, " +
-                   std::to_string(static_cast<int>(100 * redrawnShare_ / framesShown_)) + "% of the picture drawn again on average");
+                   std::to_string(static_cast<int>(100 * redrawnShare_ / framesShown_)) +
+                   "% of the picture drawn again on average, in " + std::to_string(rectsShown_ / framesShown_) +
+                   " rectangles with " + std::to_string(commandsShown_ / framesShown_) + " draws");
     nextRedrawReport_ = now + 10000;
     redrawnShare_ = 0;
     framesShown_ = 0;
+    rectsShown_ = commandsShown_ = 0;
 }
 
 void SdlBackend::present() {

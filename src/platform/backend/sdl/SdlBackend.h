@@ -65,6 +65,7 @@ private:
     // Shows what was drawn.
     void present();
     void noteRedrawn();
+    static void shareOneAllocatorArena();
     void giveBackFreeMemory();
     // Draw into the frame texture / straight into the window; true when the picture changed.
     bool drawToFrame(Scene& scene);
@@ -100,6 +101,7 @@ private:
     bool exposed_ = false;  // the window must be shown again
     double redrawnShare_ = 0;  // summed over the frames shown since the last report
     int framesShown_ = 0;
+    long long rectsShown_ = 0, commandsShown_ = 0;  // rectangles and draws of those frames
     Uint64 nextRedrawReport_ = 0;
     Uint64 nextTrim_ = 0;
     bool videoInitialised_ = false;

@@ -21,7 +21,7 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::reset() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (auto& [name, open] : open_) TTF_CloseFont(open.font);
     open_.clear();
     missing_.clear();
 }
@@ -40,8 +40,14 @@ bool FontLibrary::start() {
 
 TTF_Font* FontLibrary::font(const std::string& name, int size) {
     if (size < 1) size = 1;
-    auto key = std::make_pair(name, size);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (auto it = open_.find(name); it != open_.end()) {
+        OpenFont& open = it->second;
+        if (open.size != size) {
+            if (TTF_SetFontSize(open.font, size) != 0) Log::warn("cannot size font " + name + ": " + TTF_GetError());
+            open.size = size;
+        }
+        return open.font;
+    }
     if (missing_.count(name) || !start()) return nullptr;
 
     std::string file = Resources::fontFile(name);  // logs a missing file
@@ -55,7 +61,7 @@ TTF_Font* FontLibrary::font(const std::string& name, int size) {
     TTF_SetFontScriptName(font, isThai(name) ? "Thai" : "Latn");
     TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    open_[key] = font;
+    open_[name] = {font, size};
     return font;
 }
 

@@ -18,8 +18,12 @@ public:
     static FontLibrary& instance();
     ~FontLibrary();
 
-    // The font at `size` pixels, or nullptr (logged once) when no font file
-    // of that name exists or TTF cannot start.
+    // The font set to `size` pixels, or nullptr (logged once) when no font
+    // file of that name exists or TTF cannot start. Each font file is open
+    // once, at the size asked for last: a font opened again for every size
+    // would hold its shaping tables and glyph cache once a size (there are
+    // some twenty sizes on the screens). So a font is good for the size it
+    // was asked for until the next call for the same name.
     TTF_Font* font(const std::string& name, int size);
     // The fonts asked, in turn, for a glyph `name` lacks: the Latin and the
     // Thai Noto font of the same weight, then the regular ones, then Noto's
@@ -40,7 +44,11 @@ private:
     FontLibrary() = default;
     bool start();
 
-    std::map<std::pair<std::string, int>, TTF_Font*> open_;
+    struct OpenFont {
+        TTF_Font* font;
+        int size;
+    };
+    std::map<std::string, OpenFont> open_;
     std::set<std::string> missing_;
     bool started_ = false;
     bool startFailed_ = false;

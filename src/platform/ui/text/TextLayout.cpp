@@ -181,7 +181,7 @@ TextLayout layoutText(const std::string& text, const TextStyle& style, int wrapW
             shaped.forEachRun(a, end, [&](int font, const std::string& s) {
                 const FontChoice& choice = shaped.fonts()[static_cast<size_t>(font)];
                 int w = shaped.advance(font, s);
-                line.runs.push_back({choice.name, choice.font, s, x, w});
+                line.runs.push_back({choice.name, choice.font, style.size, s, x, w});
                 x += w;
             });
         }

@@ -19,7 +19,8 @@ struct TextStyle {
 
 struct TextRun {
     std::string fontName;
-    TTF_Font* font = nullptr;
+    TTF_Font* font = nullptr;  // set to `size` only while the layout is made (see FontLibrary::font)
+    int size = 0;
     std::string utf8;
     int x = 0;      // from the line's left edge, pixels
     int width = 0;  // advance, pixels

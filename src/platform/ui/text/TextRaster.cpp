@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/text/FontLibrary.h"
+
 namespace engine {
 
 namespace {
@@ -49,10 +51,13 @@ std::unique_ptr<TextImage> rasterizeText(const TextLayout& layout, int horizonta
         int lineX = (layout.width - line.width) * horizontalAlign / 2;
         int lineTop = static_cast<int>(i) * layout.lineHeight;
         for (const TextRun& run : line.runs) {
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white);
+            // The font at the run's size again: another label may have sized it since.
+            TTF_Font* font = run.size > 0 ? FontLibrary::instance().font(run.fontName, run.size) : run.font;
+            if (!font) continue;
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), white);
             if (!glyphs) continue;
             // All runs share the line's baseline.
-            int y = lineTop + layout.ascent - TTF_FontAscent(run.font);
+            int y = lineTop + layout.ascent - TTF_FontAscent(font);
             mergeCoverage(image->surface, glyphs, lineX + run.x, y);
             SDL_FreeSurface(glyphs);
         }
