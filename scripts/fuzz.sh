@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/, clang) and runs them.
+# Builds the libFuzzer targets (fuzz/, clang; in the sanitizer build's tree,
+# build/sanitize) and runs them.
 #
 #   scripts/fuzz.sh                        every target, 10 minutes each
 #   scripts/fuzz.sh --seconds 3600 prefs   one target for an hour
@@ -14,7 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets_all=(level_document template scene prefs script localization remote_config persistent_file)
+targets_all=(level_document template scene prefs script localization remote_config persistent_file
+             ads_config local_storage ab_text sdk_settings)
 runs=""
 seconds=600
 ci=0
@@ -31,13 +33,13 @@ while [[ $# -gt 0 ]]; do
 done
 [[ ${#targets[@]} -eq 0 ]] && targets=("${targets_all[@]}")
 
-cmake --preset fuzz >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build --preset fuzz -j "${HEXPOP_JOBS:-$(nproc)}"
 
 mkdir -p build/fuzz/artifacts
 failed=()
 for t in "${targets[@]}"; do
-  binary=build/fuzz/fuzz/fuzz_$t
+  binary=build/sanitize/fuzz/fuzz_$t
   [[ -x "$binary" ]] || { echo "fuzz.sh: no target '$t' (known: ${targets_all[*]})" >&2; exit 2; }
   work=build/fuzz/corpus/$t
   if [[ $ci -eq 1 ]]; then work=build/fuzz/ci-corpus/$t; rm -rf "$work"; fi

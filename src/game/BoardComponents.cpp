@@ -1,6 +1,7 @@
 // Template fields of the board's components.
 #include "app/GameComponents.h"
 #include "game/GameManager.h"
+#include "game/LevelFormat.h"
 #include "game/MyBallInfo.h"
 #include "game/PSaveMyGameInfo.h"
 #include "game/ReadMapInfo.h"
@@ -40,11 +41,15 @@ void registerBoardComponents() {
             else engine::Log::error("GameManager.curve: " + error);
         });
     r.add<MyBallInfo>("MyBallInfo")
-        .custom("ballType", [](MyBallInfo& b, const nlohmann::json& v, engine::FieldContext&) {
-            b.record->ballData->ballType = v.get<int>();
+        // A kind or pickup that is not a whole number an int holds is reported
+        // and the field keeps its value (1e300 cut to an int is undefined).
+        .custom("ballType", [](MyBallInfo& b, const nlohmann::json& v, engine::FieldContext& ctx) {
+            if (auto kind = wholeInt(v)) b.record->ballData->ballType = *kind;
+            else ctx.error(notWholeIntProblem("ballType", v));
         })
-        .custom("propsType", [](MyBallInfo& b, const nlohmann::json& v, engine::FieldContext&) {
-            b.record->ballData->propsType = static_cast<PropsType>(v.get<int>());
+        .custom("propsType", [](MyBallInfo& b, const nlohmann::json& v, engine::FieldContext& ctx) {
+            if (auto pickup = wholeInt(v)) b.record->ballData->propsType = static_cast<PropsType>(*pickup);
+            else ctx.error(notWholeIntProblem("propsType", v));
         });
     r.add<ReadMapInfo>("ReadMapInfo")
         .field("m_BallRadius", &ReadMapInfo::m_BallRadius)

@@ -1,5 +1,8 @@
 #include "game/GameInfo.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/JsonReader.h"
@@ -46,7 +49,32 @@ Infos GameInfo::GetInfos() {
     return Infos{};
 }
 
-void GameInfo::WriteInfos(const Infos& gf) { QGF::QUtil::Instance().WriteToPersistentData(kFileName, gf); }
+std::string infosText(const Infos& infos) {
+    // The same text as the JSON document would give, written straight out: a
+    // snapshot of a full board is written at every pause, and building a
+    // document of a thousand points first costs most of that write.
+    std::string text = R"({"objList":[)";
+    text.reserve(text.size() + infos.objList.size() * 40 + 2);
+    char number[32];
+    auto append = [&](float v) {
+        auto [end, ec] = std::to_chars(number, number + sizeof number, v);
+        text.append(number, ec == std::errc() ? end : number);
+    };
+    bool first = true;
+    for (const engine::Vec2& p : infos.objList) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // no cell is there
+        text += first ? R"({"x":)" : R"(,{"x":)";
+        first = false;
+        append(p.x);
+        text += R"(,"y":)";
+        append(p.y);
+        text += '}';
+    }
+    text += "]}";
+    return text;
+}
+
+void GameInfo::WriteInfos(const Infos& gf) { QGF::QUtil::Instance().WritePersistentJsonText(kFileName, infosText(gf)); }
 
 void GameInfo::setList(const std::vector<engine::Vec2>& list) {
     Infos infos = GetInfos();
@@ -55,7 +83,7 @@ void GameInfo::setList(const std::vector<engine::Vec2>& list) {
 }
 
 void GameInfo::setListSoon(const std::vector<engine::Vec2>& list) {
-    QGF::QUtil::Instance().WritePersistentJsonSoon(kFileName, nlohmann::json(Infos{list}));
+    QGF::QUtil::Instance().WritePersistentJsonTextSoon(kFileName, [infos = Infos{list}] { return infosText(infos); });
 }
 
 }  // namespace hexpop

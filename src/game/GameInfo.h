@@ -19,6 +19,8 @@ struct Infos {
 };
 void to_json(nlohmann::json& j, const Infos& infos);
 void from_json(const nlohmann::json& j, Infos& infos);
+// The snapshot as JSON text, {"objList":[{"x":..,"y":..},...]}.
+std::string infosText(const Infos& infos);
 
 class GameInfo {
 public:

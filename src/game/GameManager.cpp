@@ -45,7 +45,7 @@ void GameManager::awake() {
     allXxNumber = p.getInt("allXxNumber", 0);
     proIndex = p.getInt("proIndex", 0);
     saveDay = p.getInt("saveDay", 0);
-    currentDollarNumber = p.getFloat("currentDollarNumber", 0);
+    currentDollarNumber = p.getFloat(kPendingDollarsKey, 0);
     dollarNumber = p.getFloat("dollarNumber", 0);
     my_Dollar = object().getComponent<GoldAndDollarRandomUtil>();
     exChange = object().getComponent<Exchange>();
@@ -53,6 +53,7 @@ void GameManager::awake() {
     goldNumber = p.getInt("goldNumber", 0);
     amazonNumber = p.getFloat("amazonNumber", 0);
     keepBalancesWithinCaps();
+    payPendingDollars();
     clickFreePro = p.getInt("clickFreePro", 0);
     // Two pieces this installation never wins, drawn once and kept.
     if (p.hasKey("shaizi")) {
@@ -81,6 +82,18 @@ void GameManager::getBoxInfo() {
     startCountDown = p.getInt("startCountDown", 0) != 0;
     isRefresh = p.getInt("isRefresh", 0) != 0;
     if (startCountDown) startTime();
+}
+
+// A won level's dollars still waiting for the doubling screen's payout when
+// the game ended are paid in as they are.
+void GameManager::payPendingDollars() {
+    if (currentDollarNumber <= 0) return;
+    engine::Log::info("paying $" + std::to_string(currentDollarNumber) + " a won level left unpaid when the game ended");
+    dollarNumber += currentDollarNumber;
+    currentDollarNumber = 0;
+    auto& p = engine::PlayerPrefs::instance();
+    p.setFloat("dollarNumber", dollarNumber);
+    p.setFloat(kPendingDollarsKey, 0);
 }
 
 void GameManager::start() {

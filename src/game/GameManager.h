@@ -145,6 +145,7 @@ public:
     float boxNumber = 0;
     int desBallGoldNumber = 0;
     float dollarsFlying = 0;  // dollars drawn whose icon has not reached the top bar yet
+    int boardAttempt = 0;     // a new number at every level start and when the board is left for home
     engine::TemplateRef flyGold, flyDollar, flyAmazon, flyBox, score50, score100;
     std::vector<std::string> boxIcon;   // sprite names by reward code
     BallRef targetPoint, lihuaWin;
@@ -206,6 +207,10 @@ public:
     void getBoxInfo();
     // A stored balance above its cap counts as at the cap, and none is negative.
     void keepBalancesWithinCaps();
+    // The preference under which the dollar doubling keeps a won level's
+    // dollars until they are paid; the next start pays what it finds there.
+    static constexpr const char* kPendingDollarsKey = "currentDollarNumber";
+    void payPendingDollars();
 
     // --- launcher queue ---
     engine::Object& CreatBall(int b);

@@ -249,6 +249,7 @@ void GameManager::ShowImage(Vec3, BallRef g, const engine::TemplateRef& creat, T
 }
 
 engine::Routine GameManager::flyIcon(engine::Ref<Object> icon, TopBarSlot target, float ballDollar) {
+    const int attempt = boardAttempt;
     UITopMenu* bar = topBar();
     Object* slot = bar ? bar->slotObject(target) : nullptr;
     if (icon && slot) {
@@ -264,6 +265,9 @@ engine::Routine GameManager::flyIcon(engine::Ref<Object> icon, TopBarSlot target
     switch (target) {
         case TopBarSlot::LevelDollars:
             dollarsFlying = std::max(0.f, dollarsFlying - ballDollar);
+            // The attempt it was picked up in was given up (restarted, or left
+            // for home) while it flew: it is not the new attempt's to pay.
+            if (attempt != boardAttempt) break;
             currentDollarNumber += ballDollar;
             PAudiosManager::play(&PAudiosManager::card_dollar);
             if (bar) {

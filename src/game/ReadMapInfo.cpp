@@ -106,6 +106,10 @@ void ReadMapInfo::resetForLevel(const LevelData& levelData) {
     gm.xxNumber = 0;
     gm.resurrectionNumber = 1;
     gm.currentGold = 0;
+    // Every attempt collects its own dollars: those of an attempt that was
+    // lost or given up are never paid with the next one's.
+    gm.currentDollarNumber = 0;
+    ++gm.boardAttempt;
     gm.FirstExitTiming = 4;
     gm.isPro = true;
     // A level starts with the swap allowed, whatever the last one left it at.

@@ -1,6 +1,7 @@
 // The props bar: counts, choosing and taking back a prop, spending it once it
-// has been used, the bomb's power ring and the cash and share buttons. The
-// guides of the unlock levels are in MyMenuGuide.cpp.
+// has been used, the bomb's power ring and the cash and share buttons (the
+// share button is the home screen's too: ui/ShareButton). The guides of the
+// unlock levels are in MyMenuGuide.cpp.
 #include "hud/MyMenu.h"
 
 #include "audio/PAudiosManager.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/UiTweens.h"
 #include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
-#include "sdk/share/QebShare.h"
 #include "shooter/PropShot.h"
 #include "ui/SUIManager.h"
 
@@ -29,9 +29,9 @@ using engine::Object;
 
 namespace {
 
-constexpr int kPropsChild = 1, kCashChild = 2, kLocksChild = 3, kGuidesChild = 4, kFlyChild = 5, kShareChild = 6;
+constexpr int kPropsChild = 1, kCashChild = 2, kLocksChild = 3, kGuidesChild = 4, kFlyChild = 5, kShareChild = 6,
+              kShareDollarsChild = 7;
 constexpr int kMaskIndex = 5;  // in the props container, after the five buttons
-constexpr const char* kBreathingKey = "breathingBtnShare";
 
 GameManager* game() { return GameManager::Instance; }
 
@@ -88,10 +88,8 @@ void MyMenu::awake() {
         if (auto* cash = zf->getComponent<engine::Button>()) cash->onClick.addListener([this] { clickZfBtn(); });
     fly_ = engine::childAt(root, {kFlyChild}, "power icon layer");
     btn_Share = engine::componentAt<engine::Button>(root, {kShareChild}, "share button");
-    if (btn_Share) btn_Share->onClick.addListener([this] {
-            clickBtnShare();
-            QebShare::EnterShare(1);
-        });
+    shareFlyDollar = engine::childAt(root, {kShareDollarsChild}, "share dollars");
+    share_.bind(*this, btn_Share, shareFlyDollar);
 
     languageListener_ = LocalizationEvent::AddListener(LocalizationEventType::ChangeLanguage, [this] { writeLockLabels(); });
 
@@ -135,13 +133,21 @@ void MyMenu::OnEnter() {
     showPow2 = true;
     enableUnlockedButtons();
     SUIBase::OnEnter();
+    // The padlocks name their levels from the first frame of the level's intro on.
+    writeLockLabels();
     refreshCashButton();
     // The cash button follows the reward-economy switch while the bar lives.
     QebAb::AddAbListener(QebAb::kFunGroup, AbAction(this, [this](bool) { refreshCashButton(); }));
-    // TODO(share): listen to the share layer (QebShare.AddListener, then
-    // CheckShare): its state shows or hides btn_Share and writes its balance,
-    // its icon event starts the breathing, its reward plays the dollar fly.
-    startBreathing();
+    // The share service's state shows or hides the share button (a state it
+    // sent before the level is replayed now).
+    share_.listen();
+}
+
+// The bar is closed (going home): it hears neither switch nor share notice.
+void MyMenu::OnExit() {
+    QebAb::RemoveAbListener(QebAb::kFunGroup, AbAction(this, nullptr));
+    share_.stopListening();
+    SUIBase::OnExit();
 }
 
 void MyMenu::refreshCashButton() { setShown(zf.get(), QSDKManager::IsFunOpen()); }
@@ -380,27 +386,12 @@ engine::Routine MyMenu::pulseGlow() {
     if (!isClickMenu) showPow2 = true;
 }
 
-// --- the cash and share buttons ---
+// --- the cash button ---
 
 void MyMenu::clickZfBtn() {
     if (GameManager* gm = game()) QSDKManager::Track513Commit("use_cash", std::to_string(gm->LeveL));
     playKey();
     if (SUIManager::Instance) SUIManager::Instance->OpenUI(EUITYPE::CatOut);
-}
-
-// The share button breathes until it has been tapped once, ever.
-void MyMenu::startBreathing() {
-    if (!btn_Share || engine::PlayerPrefs::instance().hasKey(kBreathingKey)) return;
-    engine::doScale(btn_Share->object(), 0.8f, 1).setEase(engine::Ease::InQuad).setLoops(-1, engine::LoopType::Yoyo)
-        .setUpdate(true);
-}
-
-void MyMenu::clickBtnShare() {
-    QSDKManager::Track513Commit("c_share_icon");
-    engine::PlayerPrefs::instance().setString(kBreathingKey, "1");
-    if (!btn_Share) return;
-    engine::killTweens(btn_Share->object());
-    btn_Share->object().transform().setLocalScale({1, 1, 1});
 }
 
 }  // namespace hexpop

@@ -19,7 +19,8 @@
 //   2    the cash button;  3  one lock overlay per prop (child 1 its level label);
 //   4    one guide per prop: child 0 the intro (its child 0 the card), child 1
 //        the info panel (its child 1 the tap target over the prop's button);
-//   5    the layer the power icons fly in;  6  the share button (child 0 its label).
+//   5    the layer the power icons fly in;  6  the share button (child 0 its label);
+//   7    the dollar icons that fly into the share button after a share's reward.
 #include <array>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "ui/SUIBase.h"
+#include "ui/ShareButton.h"
 
 namespace engine {
 class Button;
@@ -49,6 +51,7 @@ public:
     engine::Ref<engine::Image> boomPw;  // the power ring: its fill is the bomb power (0 … 1)
     engine::Ref<engine::Object> zf;     // the cash button
     engine::Ref<engine::Button> btn_Share;
+    engine::Ref<engine::Object> shareFlyDollar;
 
     // The props bar of the running game, or nullptr.
     static MyMenu* find();
@@ -56,6 +59,7 @@ public:
     void awake() override;
     void onDestroy() override;
     void OnEnter() override;
+    void OnExit() override;
     void update() override;
 
     // --- the level ---
@@ -109,9 +113,8 @@ public:
     // origin bottom-left), or nothing when no guide is up.
     std::optional<engine::Vec2> guideTapPoint() const;
 
-    // --- the cash and share buttons ---
+    // --- the cash button ---
     void clickZfBtn();
-    void clickBtnShare();
 
 private:
     void clickProp(int i);
@@ -123,7 +126,6 @@ private:
     void refreshCashButton();
     // "Level 3" on each lock, in the player's language.
     void writeLockLabels();
-    void startBreathing();
     engine::Routine pulseGlow();
     // The child `index` of `parent`, or nullptr (also for no parent).
     static engine::Object* childOf(engine::Object* parent, int index);
@@ -138,6 +140,7 @@ private:
     int guiding_ = -1;  // the prop whose guide is up
     bool ready_ = false;  // Init ran for this level
     int languageListener_ = -1;
+    ShareButton share_;
 };
 
 }  // namespace hexpop

@@ -104,6 +104,9 @@ void UIShoppingProType::OnEnter() {
     const int prop = askedProp();
     if (prop >= 0) {
         if (Object* panel = engine::childAt(root, {kFirstPanel + prop}, "prop panel")) panel->setActive(true);
+        // The coin button shows faded while the coins do not pay for the pack (it does nothing then).
+        if (auto* buy = engine::componentAt<engine::Image>(root, {kFirstPanel + prop, kBuyChild}, "coin button"))
+            buy->color.a = gm && gm->goldNumber >= kPropPackPrice ? 1.f : 0.5f;
         if (const auto& advert = propTable()[static_cast<size_t>(prop)].advert) QSDKManager::OnUIShow(*advert);
     }
     SUIBase::OnEnter();

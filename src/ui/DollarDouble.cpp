@@ -31,6 +31,13 @@ namespace {
 void reportDollars(const GameManager& gm) {
     QSDKManager::Track513Commit("get_dollar", std::to_string(static_cast<int>(gm.dollarNumber)), std::to_string(gm.LeveL - 1));
 }
+
+// The won level's dollars wait in the store while the screen is up, so that
+// a game ended on this screen pays them in at its next start (the level is
+// already counted as won by then); they are forgotten once paid.
+void keepPendingPayout(float dollars) {
+    screen::prefs().setFloat(GameManager::kPendingDollarsKey, dollars);
+}
 }  // namespace
 
 void DollarDouble::resolve() {
@@ -64,6 +71,7 @@ void DollarDouble::OnEnter() {
     QSDKManager::AddAbListener(AbAction(this, [this](bool) { checkFunOpen(); }));
     pulseButtons();
     QSDKManager::Track513Commit("s_doubled", std::to_string(gm.LeveL));
+    keepPendingPayout(gm.currentDollarNumber);
     screen::setText(balanceLabel_, screen::dollarsText(gm.dollarNumber));
     screen::setText(dollarText_, screen::dollarsText(gm.currentDollarNumber));
     screen::setText(multipleDollar_, screen::dollarsText(gm.currentDollarNumber));
@@ -204,6 +212,7 @@ engine::Routine DollarDouble::multipliedCount(float start, float target, float s
     co_await engine::wait(0.2);
     const float before = gm.dollarNumber;
     gm.dollarNumber += gm.currentDollarNumber;
+    keepPendingPayout(0);
     reportDollars(gm);
     screen::show(paidBadge_, true);
     screen::scale(panel_, 0, 0.5f, engine::Ease::InBack);
@@ -238,6 +247,7 @@ void DollarDouble::nextGame() {
     }
     const float before = gm.dollarNumber;
     gm.dollarNumber += gm.currentDollarNumber;
+    keepPendingPayout(0);
     reportDollars(gm);
     screen::scale(panel_, 0, 0.5f, engine::Ease::InBack);
     screen::show(icons_, true);
@@ -294,6 +304,7 @@ void DollarDouble::OnExit() {
     GameManager& gm = *GameManager::Instance;
     // Leaving before the payout ended still leaves the level's dollars in the balance.
     if (paid_.take()) gm.dollarNumber += gm.currentDollarNumber;
+    keepPendingPayout(0);
     gm.currentDollarNumber = 0;
     startCurrentLevel();
     SUIBase::OnExit();

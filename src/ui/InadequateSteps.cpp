@@ -86,8 +86,7 @@ void InadequateSteps::clickAdd2() {
     gm.isAd = false;
     screen::keySound();
     addMoves();
-    gm.isShort = true;
-    SUIManager::Instance->CloseUI(EUITYPE::InadequateSteps);
+    playOn();
 }
 
 void InadequateSteps::clickAdd() {
@@ -97,6 +96,13 @@ void InadequateSteps::clickAdd() {
     screen::keySound();
     addMoves();
     gm.gold -= kPrice;
+    playOn();
+}
+
+// The screen fades out before it closes and gives the turn back, so the
+// second tap of a quick double tap on its button lands on the screen, not
+// on the board, where it would fire a ball.
+void InadequateSteps::playOn() {
     screen::fade(bg_, 0, 0.2f).onComplete([self = engine::Ref<InadequateSteps>(this)] {
         if (!self) return;
         GameManager::Instance->isShort = true;

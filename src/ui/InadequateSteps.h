@@ -33,6 +33,7 @@ protected:
 
 private:
     void addMoves();
+    void playOn();
 
     engine::Object* bg_ = nullptr;
     engine::Object* panel_ = nullptr;

@@ -119,6 +119,7 @@ void goHome(EUITYPE closing) {
     ReadMapInfo* map = gm->loadMap;
     if (Object* board = map && map->m_point ? map->m_point->parent() : nullptr)
         for (int k = 1; k < board->childCount(); ++k) engine::destroy(&board->child(k));
+    ++gm->boardAttempt;
     ui->OpenUI(EUITYPE::MainUI);
 }
 
@@ -142,7 +143,9 @@ UITopMenu* topBar() {
 
 void emptyBoardSnapshot() {
     if (GameManager* gm = GameManager::Instance) gm->desBallObj.clear();
-    GameInfo::Instance().setList({});
+    // Written on the worker: the end of a level never waits for the disk, and
+    // pause, focus loss and quit flush it like every other queued write.
+    GameInfo::Instance().setListSoon({});
 }
 
 }  // namespace hexpop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "locale/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -9,10 +10,16 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/Template.h"
 #include "platform/ui/RectTransform.h"
+#include "sdk/facade/QSDKManager.h"
+#include "ui/Toast.h"
 
 namespace hexpop {
 
 using engine::Object;
+
+namespace {
+constexpr float kNoticeSeconds = 2.5f;  // a rewarded video that could not be shown
+}  // namespace
 
 SUIManager* SUIManager::Instance = nullptr;
 
@@ -69,6 +76,9 @@ void SUIRoot::HideUI(SUIBase* ui) {
 
 void SUIManager::awake() {
     Instance = this;
+    QSDKManager::SetRewardFailureNotice([this] {
+        showToast(object().scene(), Localization::GetValue("ad_video_unavailable"), kNoticeSeconds);
+    });
     if (Object* root = object().findChild("UIRoot")) UIRoot = root->getComponent<SUIRoot>();
     if (UIRoot) UIRoot->Init();
     _dicUIObj.clear();
@@ -76,7 +86,10 @@ void SUIManager::awake() {
 }
 
 void SUIManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        QSDKManager::SetRewardFailureNotice(nullptr);
+    }
 }
 
 SUIBase* SUIManager::find(EUITYPE type) const {

@@ -78,9 +78,11 @@ void UIWin::OnEnter() {
     PAudiosManager::play(&PAudiosManager::win);
     gm.isShort = false;
 
+    // The win being shown counts on the bar it is shown on: the first box
+    // comes with the second win, the next ones as the bar's size says.
+    gm.allXxNumber += 1;
     const int boxWins = checkOpenBox();
     fill_->setFillAmount(boxWins > 0 ? static_cast<float>(gm.allXxNumber) / static_cast<float>(boxWins) : 1.f);
-    gm.allXxNumber += 1;
     const bool boxReady = fill_->fillAmount() >= 1;
     screen::show(boxHint_, boxReady);
     if (boxReady) screen::breathe(boxButton_, 0.85f, 0.5f);

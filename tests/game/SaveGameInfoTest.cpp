@@ -97,3 +97,26 @@ TEST(SaveGameInfo, ASnapshotThatDoesNotDecipherIsKeptAsideAndTheGameStartsWithou
 
 }  // namespace
 }  // namespace hexpop::testing
+
+namespace hexpop::testing {
+namespace {
+
+// The snapshot is written straight to text; it must read back as the
+// document it stands for, point for point.
+TEST(SaveGameInfo, TheSnapshotTextIsTheDocumentOfItsPoints) {
+    Infos infos;
+    infos.objList = {{0.295f, 0.511f}, {-0.295f, 51.1f}, {0.1f, 3.0e-5f}, {5.9f, 0.f}};
+    const nlohmann::json written = nlohmann::json::parse(infosText(infos));
+    EXPECT_EQ(written.get<Infos>().objList.size(), infos.objList.size());
+    for (size_t i = 0; i < infos.objList.size(); ++i) {
+        EXPECT_EQ(written["objList"][i]["x"].get<float>(), infos.objList[i].x);
+        EXPECT_EQ(written["objList"][i]["y"].get<float>(), infos.objList[i].y);
+    }
+    EXPECT_EQ(nlohmann::json::parse(infosText(Infos{})), nlohmann::json({{"objList", nlohmann::json::array()}}));
+    Infos broken;
+    broken.objList = {{std::nanf(""), 1.f}, {1.f, 2.f}};
+    EXPECT_EQ(nlohmann::json::parse(infosText(broken))["objList"].size(), 1u) << "a point that is no number is left out";
+}
+
+}  // namespace
+}  // namespace hexpop::testing

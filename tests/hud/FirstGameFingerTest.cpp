@@ -16,13 +16,21 @@
 namespace hexpop::testing {
 namespace {
 
-TEST(FirstGameFinger, SweepsWithTheAimAndGoesOnTheFirstPress) {
-    PropsGame play({1, {row("TTTTTRRTTTR"), row(".........."), row("..........."),
-                        row(".........."), row("...........")},
-                    8, {}});
-    ASSERT_TRUE(play.startLevel());
+// The first level, with room under its top row for the hand's aim.
+const PropsLevel kFirstLevel{1, {row("TTTTTRRTTTR"), row(".........."), row("..........."), row(".........."),
+                                 row("...........")},
+                             8, {}};
+
+// The level is up and its hand sweeps.
+bool handSweeps(PropsGame& play) {
+    if (!play.startLevel()) return false;
     play.wait(0.2);
-    ASSERT_TRUE(play.showing(EUITYPE::FirstGameFinger));
+    return play.showing(EUITYPE::FirstGameFinger);
+}
+
+TEST(FirstGameFinger, SweepsWithTheAimAndGoesOnTheFirstPress) {
+    PropsGame play(kFirstLevel);
+    ASSERT_TRUE(handSweeps(play));
     auto* hand = static_cast<FirstGameFinger*>(SUIManager::Instance->find(EUITYPE::FirstGameFinger));
     PBallController& shooter = *PBallController::Instance;
     const engine::LineRenderer& line = *shooter._lineRender;
@@ -59,12 +67,8 @@ TEST(FirstGameFinger, SweepsWithTheAimAndGoesOnTheFirstPress) {
 // A keyboard player: the first arrow key closes the hand as a press does,
 // the aim is the keys' from then on, and Space fires it.
 TEST(FirstGameFinger, GoesOnTheFirstArrowKeyAndTheKeysAim) {
-    PropsGame play({1, {row("TTTTTRRTTTR"), row(".........."), row("..........."),
-                        row(".........."), row("...........")},
-                    8, {}});
-    ASSERT_TRUE(play.startLevel());
-    play.wait(0.2);
-    ASSERT_TRUE(play.showing(EUITYPE::FirstGameFinger));
+    PropsGame play(kFirstLevel);
+    ASSERT_TRUE(handSweeps(play));
     PBallController& shooter = *PBallController::Instance;
     engine::Input& input = play.game().scene().input();
     input.pressKey("right");

@@ -64,6 +64,9 @@ TEST_F(HudTemplate, PropsBarHasItsButtonsMaskLocksGuidesAndLayers) {
     EXPECT_TRUE(at(bar, {1, 4, 5})->getComponent<engine::ClipAnimator>()) << "the hammer's strike";
     EXPECT_TRUE(at(bar, {5})) << "the power icons' layer";
     EXPECT_TRUE(at(bar, {6, 0})->getComponent<engine::Text>()) << "the share button's label";
+    ASSERT_TRUE(at(bar, {7})) << "the dollars that fly into the share button";
+    EXPECT_FALSE(at(bar, {7})->activeSelf());
+    EXPECT_GT(at(bar, {7})->childCount(), 0);
 }
 
 TEST_F(HudTemplate, PropsShopHasOneHiddenPanelPerProp) {

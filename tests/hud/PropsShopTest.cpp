@@ -1,16 +1,23 @@
 // The props shop, opened from a prop with none left: a pack for coins or for
-// a rewarded video (the do-nothing SDK pays at once), closing, and what it
-// reports to the SDK.
+// a rewarded video (the do-nothing SDK pays at once; the desktop ad simulator
+// pays only for a video watched to its end), closing, and what it reports to
+// the SDK.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include "game/GameManager.h"
 #include "hud/MyMenu.h"
 #include "hud/PropsGame.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/bridge/QDefaultProxy.h"
+#include "sdk/bridge/QMgr.h"
 #include "sdk/facade/QSDKManager.h"
+#include "sdk/sim/QSimProxy.h"
+#include "sdk/sim/SimAdvert.h"
 
 namespace hexpop::testing {
 namespace {
@@ -81,8 +88,6 @@ TEST_P(ShopPurchase, ForCoins) {
 INSTANTIATE_TEST_SUITE_P(Packs, ShopPurchase, ::testing::ValuesIn(kPurchases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// TODO(sdk-sim): with the SDK simulator, a video watched to its end pays after
-// it closes and one closed early pays nothing (the popup is gone either way).
 TEST(PropsShop, AWatchedVideoPaysAPackOfThree) {
     PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {}});
     ASSERT_TRUE(play.startLevel());
@@ -97,6 +102,67 @@ TEST(PropsShop, AWatchedVideoPaysAPackOfThree) {
     EXPECT_FALSE(play.showing(EUITYPE::UIShoppingProType));
     EXPECT_TRUE(play.gm().isShort);
 }
+
+// The desktop ad simulator in place of the do-nothing SDK for the scope: it
+// answers later, from its own thread, on game time.
+class ScopedAdSimulator {
+public:
+    explicit ScopedAdSimulator(SimOutcome outcome) {
+        QMgr::Instance().useBridge(std::make_unique<QSimProxy>(outcome, SimTiming::headless(), false));
+        QMgr::Instance().forgetListeners();
+    }
+    ~ScopedAdSimulator() {
+        QMgr::Instance().useBridge(std::make_unique<QDefaultProxy>());
+        QMgr::Instance().forgetListeners();
+    }
+};
+
+struct SimulatedVideo {
+    const char* name;
+    SimOutcome outcome;
+    bool advertShown;
+    int stockAfter;
+    friend void PrintTo(const SimulatedVideo& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShopVideo : public ::testing::TestWithParam<SimulatedVideo> {};
+
+// The popup goes with the press; the pack comes only once a video has played
+// to its end and gone, never while it plays, and not at all when it was
+// closed early or failed to load.
+TEST_P(ShopVideo, PaysOnlyAfterTheVideoWasWatchedToItsEnd) {
+    const SimulatedVideo& c = GetParam();
+    ScopedAdSimulator simulator(c.outcome);
+    PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {}});
+    ASSERT_TRUE(play.startLevel());
+    play.tapProp(3);
+    play.wait(kGrowIn);
+    QSDKManager::clearSentEvents();
+    play.tap(kVideoX, kButtonsY);
+    EXPECT_FALSE(play.showing(EUITYPE::UIShoppingProType));
+    EXPECT_EQ(play.gm().lightningNmber, 0) << "nothing is paid inside the request";
+
+    bool advertSeen = false, paidWhileShowing = false;
+    for (double t = 0; t < 2; t += GameScene::kFrame) {
+        play.game().frame();
+        const bool showing = SimAdvert::Current() && SimAdvert::Current()->showing();
+        advertSeen = advertSeen || showing;
+        paidWhileShowing = paidWhileShowing || (showing && play.gm().lightningNmber > 0);
+    }
+    EXPECT_EQ(advertSeen, c.advertShown);
+    EXPECT_FALSE(paidWhileShowing);
+    EXPECT_EQ(play.gm().lightningNmber, c.stockAfter);
+    EXPECT_EQ(engine::PlayerPrefs::instance().getInt("lightningNmber", 0), c.stockAfter);
+    EXPECT_EQ(sent("c_Lightning_props_click", "10", "2"), c.stockAfter > 0);
+    EXPECT_EQ(play.bar().stockLabel(2), c.stockAfter > 0 ? std::to_string(c.stockAfter) : "empty");
+    EXPECT_TRUE(play.gm().isShort) << "play goes on either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(AdSimulator, ShopVideo,
+                         ::testing::Values(SimulatedVideo{"WatchedToItsEnd", SimOutcome::Reward, true, 3},
+                                           SimulatedVideo{"ClosedHalfway", SimOutcome::Close, true, 0},
+                                           SimulatedVideo{"FailedToLoad", SimOutcome::Fail, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropsShop, ClosingBuysNothingAndSaysSo) {
     PropsGame play({10, {row("TTTTTRRTTTR")}, 10, {{"goldNumber", 9000}}});

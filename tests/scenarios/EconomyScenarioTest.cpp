@@ -70,6 +70,23 @@ TEST(EconomyScenario, OneShotPaysItsCoinDollarAndBoxBalls) {
     EXPECT_EQ(run.dump["sounds"]["vibrations"], 3) << "the coin, the dollar and the box";
 }
 
+// The level is restarted from the pause screen while the shot's dollar is
+// still flying to the top bar: that dollar belonged to the attempt given up
+// and never lands in the new one.
+TEST(EconomyScenario, ADollarStillFlyingWhenTheLevelRestartsIsNotTheNewAttempts) {
+    ShotPlay how{{row("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
+    how.script.push_back(std::to_string(kFirstShotFrame + 40) + " click 40 120");  // the gear
+    how.script.push_back(std::to_string(kFirstShotFrame + 75) + " click 360 790");  // restart
+    how.frames = kFirstShotFrame + 260;
+    how.remoteConfig = kCashEconomyOn;
+    const ShotResult run = play(how);
+    expectLevelPlayed(run);
+    EXPECT_NE(run.log.find("PausRest"), std::string::npos) << "restarted from the pause screen\n" << run.log;
+    EXPECT_EQ(run.state("moveNum"), 10) << "the level started again";
+    EXPECT_EQ(run.state("currentDollarNumber"), 0.0);
+    EXPECT_EQ(topBar(run, "currentDollarNumber"), dollarText(0));
+}
+
 TEST(EconomyScenario, WithTheCashEconomyOffOnlyCoinsPay) {
     ShotPlay how{{row("TTTRxdcTTTR")}, 10, shotUp(kFirstShotFrame, kAimRight)};
     how.frames = 560;

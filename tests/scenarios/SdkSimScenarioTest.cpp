@@ -4,6 +4,7 @@
 // shows the request and the answers in order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DollarBurstAdvert,
                                            SimCase{"close", {"OnAdShow", "OnAdClosed"}, 17},
                                            SimCase{"fail", {"OnAdFail"}, 0}),
                          [](const auto& info) { return std::string(info.param.outcome); });
+
+// A rewarded video that fails to load (the continue offer's, once the free
+// first continue is used up) leaves the offer up and tells the player so.
+TEST(RewardedAdvert, AVideoThatCannotBeShownIsSaidSo) {
+    TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    std::filesystem::create_directories(data);
+    dir.write("data/prefs.json",
+              R"({"int": {"hightScore": 2, "clickAddNumber": 1}, "string": {"firstGame": "firstGame", "OneGame": "1"}})");
+    ShotPlay how{{row("TTTTTRTTTTT")}, 2, join(shotUp(kFirstShotFrame, 150), shotUp(kFirstShotFrame + kShotGap, -150))};
+    const int offerFrame = kFirstShotFrame + 2 * kShotGap + 60;
+    how.script.push_back(std::to_string(offerFrame) + " click 360 840");  // the advert's continue button
+    how.frames = offerFrame + 60;
+    how.dataDir = data;
+    how.args = {"--sdk-sim", "fail"};
+    const ShotResult run = play(how);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_TRUE(run.visible("Main", "InadequateSteps")) << run.dump["screens"] << run.log;
+    EXPECT_NE(run.log.find("OnAdFail"), std::string::npos) << run.log;
+    EXPECT_EQ(run.state("moveNum"), 0) << "no moves without the video";
+    EXPECT_TRUE(run.dump["objects"].contains("SUIManager/UIRoot/TipRoot/Toast")) << "the player is told";
+}
 
 }  // namespace
 }  // namespace hexpop::testing

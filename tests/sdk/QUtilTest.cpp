@@ -143,6 +143,24 @@ const StorageCase kStorageCases[] = {
          EXPECT_EQ(plainText(f.file("ls_k.json")), R"({"data":9})");
          EXPECT_EQ(f.entries().size(), 2u) << "the damaged file is kept beside it";
      }},
+    // 4294967297 came back as 1, and 1e300 as whatever the processor made of
+    // it (undefined behaviour, which the sanitizer build stops on).
+    {"a stored number that does not fit a whole number is kept aside and replaced by the default",
+     [](PersistentFolder& f) {
+         for (const char* stored : {R"({"data":4294967297})", R"({"data":-1e300})"}) {
+             LocalStorage::ClearCache();
+             std::ofstream(f.file("ls_n.json"), std::ios::binary) << kBom << Crypto::Encrypt(stored);
+             std::string log;
+             engine::Log::captureTo(&log);
+             EXPECT_EQ(QUtil::Instance().GetItem("n", 7), 7) << stored;
+             engine::Log::captureTo(nullptr);
+             EXPECT_NE(log.find("does not fit a whole number from -2147483648 to 2147483647"), std::string::npos) << log;
+             EXPECT_EQ(plainText(f.file("ls_n.json")), R"({"data":7})");
+         }
+         QUtil::Instance().SetItem("d", 1e300);
+         EXPECT_EQ(QUtil::Instance().GetItem("d", 0.5), 1e300) << "a number the store holds as such";
+         EXPECT_EQ(QUtil::Instance().GetItem("d", 7), 7) << "the cached 1e300 asked for as a whole number";
+     }},
     {"RemoveFile deletes, and names a missing file",
      [](PersistentFolder& f) {
          QUtil::Instance().SetItem("gone", 1);

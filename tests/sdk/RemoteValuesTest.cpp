@@ -139,6 +139,31 @@ TEST(DeveloperRemoteValues, PlainNumbersByKeyGoToTheSwitchsGroupOrTheAppsGroup) 
     QSDKManager::clearRemoteValues();
 }
 
+// A whole number beyond 32 bits was taken in silently and then turned into the
+// key's default at every lookup, so the developer never learnt why the value
+// did nothing.
+TEST(DeveloperRemoteValues, WholeNumbersBeyond32BitsAreRefusedWithTheirKey) {
+    TempDir dir;
+    QSDKManager::clearRemoteValues();
+    ScopedLog log;
+    const auto file = dir.write("big.json", R"({"pot_switch": 4294967297, "progress_bar_first": -2147483649,
+                                               "pot_open_level": 2147483647, "eid": {"lucky_gold_switch": 9223372036854775807},
+                                               ")" + QAds::ServerIdName() + R"(": {"progress_bar_second": 7}})");
+    EXPECT_TRUE(QSDKManager::loadRemoteValues(file.string()));
+    EXPECT_EQ(QSDKManager::GetAB("pot_switch", 2), 2);
+    EXPECT_EQ(QSDKManager::GetAB("progress_bar_first", 2), 2);
+    EXPECT_EQ(QSDKManager::GetAB("pot_open_level", 5), 2147483647) << "the largest value that fits is kept";
+    EXPECT_EQ(QSDKManager::GetAB("progress_bar_second", 5), 7);
+    EXPECT_FALSE(QSDKManager::IsFunOpen());
+    for (const char* refused : {"remote value pot_switch in ", "remote value progress_bar_first in ",
+                                "remote value eid/lucky_gold_switch in "})
+        EXPECT_TRUE(log.has(refused)) << refused << "\n" << log.text();
+    EXPECT_TRUE(log.has("ignored: 4294967297 is outside the whole numbers the game reads (-2147483648 to 2147483647)"))
+        << log.text();
+    EXPECT_FALSE(log.has("remote value pot_open_level")) << log.text();
+    QSDKManager::clearRemoteValues();
+}
+
 // A folder by that name in the data folder aborted the game.
 TEST(DeveloperRemoteValues, AFolderInTheFilesPlaceIsIgnored) {
     TempDir dir;

@@ -84,11 +84,13 @@ const DoublingCase kDoublingCases[] = {
 
 TEST_P(Doubling, PaysTheLevelsDollarsIntoTheBalanceAndStartsTheNextLevel) {
     const DoublingCase& c = GetParam();
-    launch({1, {{"clickMultipleBtnNumber", c.spinsBefore}}, {{"currentDollarNumber", 0.5f}}});
+    launch({1, {{"clickMultipleBtnNumber", c.spinsBefore}}});
+    gm().currentDollarNumber = 0.5f;  // the level's dollar pickups so far
     winLevel();
     EXPECT_TRUE(child(EUITYPE::UIWin, {1, 4})->activeSelf()) << "the level's dollars show";
     tapWhenReady(EUITYPE::UIWin, kWinNext);
     ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::DollarDouble) != nullptr; }, 3, false));
+    EXPECT_FLOAT_EQ(PlayerPrefs::instance().getFloat("currentDollarNumber", 0), 0.5f) << "the payout waits in the store";
     EXPECT_EQ(child(EUITYPE::DollarDouble, kDoubleFree)->activeSelf(), c.spinsBefore == 0);
     EXPECT_EQ(child(EUITYPE::DollarDouble, kDoubleSpin)->activeSelf(), c.spinsBefore > 0);
     EXPECT_EQ(adCalled("OnUIShow:DoubleDollar"), c.spinsBefore > 0) << "no advert announced before the first spin";
@@ -106,7 +108,19 @@ TEST_P(Doubling, PaysTheLevelsDollarsIntoTheBalanceAndStartsTheNextLevel) {
     EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0);
     auto& prefs = PlayerPrefs::instance();
     EXPECT_FLOAT_EQ(prefs.getFloat("dollarNumber", 0), c.paid);
+    EXPECT_FLOAT_EQ(prefs.getFloat("currentDollarNumber", -1), 0) << "nothing waits once paid";
     EXPECT_EQ(prefs.getInt("clickMultipleBtnNumber", 0), c.spinsBefore + (c.paid > 0.5f ? 1 : 0));
+}
+
+// The game ended on the dollar doubling (the level already counted as won):
+// its dollars are paid in as they are at the next start.
+TEST_F(LevelEnd, AGameEndedOnTheDoublingPaysTheLevelsDollarsAtTheNextStart) {
+    launch({2, {}, {{"currentDollarNumber", 0.7f}, {"dollarNumber", 1.0f}}});
+    EXPECT_FLOAT_EQ(gm().dollarNumber, 1.7f);
+    EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0);
+    auto& prefs = PlayerPrefs::instance();
+    EXPECT_FLOAT_EQ(prefs.getFloat("dollarNumber", 0), 1.7f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("currentDollarNumber", -1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Doubling, ::testing::ValuesIn(kDoublingCases),
@@ -135,6 +149,18 @@ TEST_F(LevelEnd, TheFirstContinueIsFreeAndTheNextOutOfMovesFails) {
     EXPECT_EQ(gm().resurrectionNumber, 1);
 }
 
+// The dollars picked up in a lost attempt are not paid again with those of
+// the retry (its dollar balls are all back on the board).
+TEST_F(LevelEnd, ARetryStartsWithoutTheLostAttemptsDollars) {
+    launch({4, {{"clickAddNumber", 1}}});
+    gm().currentDollarNumber = 0.4f;  // as the attempt's dollar pickups leave it
+    ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::InadequateSteps) != nullptr; }, 30));
+    tapWhenReady(EUITYPE::InadequateSteps, kContinueRefuse);
+    tapWhenReady(EUITYPE::GameFailure, kFailureRetry);
+    ASSERT_TRUE(runUntil([&] { return started(*game, 4); }, 5, false));
+    EXPECT_FLOAT_EQ(gm().currentDollarNumber, 0);
+}
+
 struct ContinueAnswer {
     const char* name;
     int gold, continuesBefore;
@@ -159,10 +185,9 @@ TEST_P(ContinueOffer, IsAnsweredOnce) {
     EXPECT_TRUE(adCalled("OnUIShow:AddMove"));
     tapWhenReady(EUITYPE::InadequateSteps, c.button, 10, 2);  // a double tap
     game->run(0.5);
-    // The continue is taken once; a second tap that reaches the board may already shoot.
+    // The continue is taken once, and the second tap does not shoot.
     EXPECT_EQ(gm().resurrectionNumber, c.failure ? 1 : 0);
-    EXPECT_GE(gm().moveNum, c.movesAfter - 1);
-    EXPECT_LE(gm().moveNum, c.movesAfter);
+    EXPECT_EQ(gm().moveNum, c.movesAfter);
     EXPECT_EQ(gm().gold, c.goldAfter);
     EXPECT_EQ(shown(EUITYPE::InadequateSteps), nullptr);
     EXPECT_EQ(shown(EUITYPE::GameFailure) != nullptr, c.failure);
@@ -173,6 +198,84 @@ TEST_P(ContinueOffer, IsAnsweredOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContinueOffer, ::testing::ValuesIn(kContinueAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A player's double tap on a button that gives the turn back: the second
+// press comes 0.15 s after the first release and is held 0.1 s, long enough
+// for the screen to have gone under it. It must not shoot.
+struct DoubleTapCase {
+    const char* name;
+    int level;
+    std::vector<int> button;
+};
+
+class DoubleTap : public LevelEndFixture, public ::testing::WithParamInterface<DoubleTapCase> {
+protected:
+    void doubleTap(EUITYPE type, const std::vector<int>& path) {
+        ASSERT_TRUE(runUntil([&] { return pressable(type, path); }, 30, false)) << toString(type) << " button never ready";
+        game->run(kPopInSeconds);
+        engine::Object* b = child(type, path);
+        auto* rect = b->getComponent<engine::RectTransform>();
+        const engine::Vec2 at = rect->localPointToScreenPoint(rect->rect().center());
+        scene().input().press(at);
+        game->run(0.08);
+        scene().input().release(at);
+        game->run(0.15);
+        scene().input().press(at);
+        game->run(0.1);
+        scene().input().release(at);
+        game->run(0.5);
+    }
+};
+
+TEST_P(DoubleTap, TheSecondTapOnTheButtonDoesNotShoot) {
+    const DoubleTapCase& c = GetParam();
+    launch({c.level, {{"clickAddNumber", 0}}});
+    EUITYPE type = EUITYPE::UISetting;
+    if (c.level == 4) {
+        ASSERT_TRUE(runUntil([&] { return shown(EUITYPE::InadequateSteps) != nullptr; }, 30));
+        type = EUITYPE::InadequateSteps;
+    } else {
+        ASSERT_TRUE(runUntil([&] { return gm().isShort; }, 5, false));
+        SUIManager::Instance->OpenUI(EUITYPE::UISetting);
+    }
+    const int moves = c.level == 4 ? 5 : gm().moveNum;
+    doubleTap(type, c.button);
+    EXPECT_EQ(shown(type), nullptr);
+    EXPECT_TRUE(gm().isShort) << "the turn is the player's again";
+    EXPECT_EQ(gm().moveNum, moves) << "the second tap fired a ball";
+    // A tap of its own afterwards shoots as ever.
+    const engine::Vec2 aim{360, 1280 - 580};
+    scene().input().press(aim);
+    game->run(0.1);
+    scene().input().release(aim);
+    EXPECT_TRUE(runUntil([&] { return gm().moveNum == moves - 1; }, 3, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DoubleTap,
+                         ::testing::Values(DoubleTapCase{"FreeContinue", 4, kContinueAdvert},
+                                           DoubleTapCase{"PauseResume", 1, {1, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The box bar on the win screen counts the win it celebrates: from a fresh
+// install the second win fills it (then three more, then five at a time).
+struct BoxBarCase {
+    int level, winsBefore;
+    float fill;
+};
+
+class BoxBar : public LevelEndFixture, public ::testing::WithParamInterface<BoxBarCase> {};
+
+TEST_P(BoxBar, CountsTheWinItShows) {
+    const BoxBarCase& c = GetParam();
+    launch({c.level, {{"allXxNumber", c.winsBefore}}});
+    winLevel();
+    EXPECT_FLOAT_EQ(child(EUITYPE::UIWin, {1, 2, 0})->getComponent<engine::Image>()->fillAmount(), c.fill);
+    EXPECT_EQ(child(EUITYPE::UIWin, {6})->activeSelf(), c.fill >= 1) << "the hint over the full box";
+    EXPECT_EQ(gm().allXxNumber, c.winsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, BoxBar,
+                         ::testing::Values(BoxBarCase{1, 0, 0.5f}, BoxBarCase{2, 1, 1.f}));
 
 TEST_F(LevelEnd, AFullBarOpensTheBoxWhoseFirstExtraOpeningIsFree) {
     // Two wins on the bar of level 1 fill it.
@@ -211,7 +314,8 @@ struct RatingCase {
 class RatingPrompt : public LevelEndFixture, public ::testing::WithParamInterface<RatingCase> {};
 
 TEST_P(RatingPrompt, OpensOverTheDoublingAfterItsLevels) {
-    launch({GetParam().level, {}, {{"currentDollarNumber", 0.3f}}});
+    launch({GetParam().level});
+    gm().currentDollarNumber = 0.3f;  // the level's dollar pickups so far
     LocalAbContent::Instance().setValue(QebAb::kRateGroup, QebAb::kRateKey, 1);
     winLevel();
     tapWhenReady(EUITYPE::UIWin, kWinNext);
@@ -268,7 +372,8 @@ struct PauseExit {
 class PauseScreen : public LevelEndFixture, public ::testing::WithParamInterface<PauseExit> {};
 
 TEST_P(PauseScreen, RestartAndHomeLeaveTheLevelBehindTheirInterstitials) {
-    launch({1, {}, {{"currentDollarNumber", 0.4f}}});
+    launch({1});
+    gm().currentDollarNumber = 0.4f;  // the level's dollar pickups so far
     ASSERT_TRUE(runUntil([&] { return gm().isShort; }, 5, false));
     // As the top bar's pause button does.
     SUIManager::Instance->OpenUI(EUITYPE::UISetting);
@@ -354,7 +459,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadTemplate,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEnd, EveryRewardPaysOnceWhenAskedTwice) {
-    launch({1, {}, {{"currentDollarNumber", 0.5f}}});
+    launch({1});
+    gm().currentDollarNumber = 0.5f;  // the level's dollar pickups so far
     winLevel();
     auto* win = shownAs<UIWin>(EUITYPE::UIWin);
     ASSERT_TRUE(runUntil([&] { return pressable(EUITYPE::UIWin, kWinNext); }, 5, false));

@@ -56,7 +56,13 @@ void writeBoardBackground(const std::filesystem::path& dir) {
     svg.save(dir, "board_bg");
 }
 
-void writeLoadingBackground(const std::filesystem::path& dir) {
+namespace {
+
+// The bright sky of the screens around the game; the loading screen's has a
+// cluster of board balls hanging from its top edge, the home screen's has
+// none, since its coin and cash bars stand there and the balls behind them
+// would look like a level's board showing through.
+void writeSkyBackground(const std::filesystem::path& dir, const std::string& name, bool ceilingBalls) {
     Svg svg(720, 1280);
     std::string sky = svg.linear("sky", 0, 0, 0, 1,
                                  {{0, hexColour("#4fc3ff")}, {0.5, hexColour("#7a8cff")}, {1, hexColour("#b46cf0")}});
@@ -79,7 +85,7 @@ void writeLoadingBackground(const std::filesystem::path& dir) {
     for (int c = 0; c < 5; ++c) paints[c] = ballPaints(svg, colours[c], "b" + colours[c].name);
     const double r = 40, pitch = 2 * r, rowPitch = std::sqrt(3.0) * r;
     const int rowLength[3] = {9, 7, 3};
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; ceilingBalls && row < 3; ++row) {
         double shift = (row % 2) ? r : 0;
         for (int col = 0; col < rowLength[row]; ++col) {
             int c = (col * 3 + row * 2 + col / 3) % 5;
@@ -101,7 +107,13 @@ void writeLoadingBackground(const std::filesystem::path& dir) {
                  fill(hexColour("#8f5ae0"), 0.75)));
     svg.add(path("M0 1190 C140 1150 260 1170 380 1200 C500 1230 620 1180 720 1170 V1280 H0 Z",
                  fill(hexColour("#6b3cc4"))));
-    svg.save(dir, "loading_bg");
+    svg.save(dir, name);
 }
+
+}  // namespace
+
+void writeLoadingBackground(const std::filesystem::path& dir) { writeSkyBackground(dir, "loading_bg", true); }
+
+void writeHomeBackground(const std::filesystem::path& dir) { writeSkyBackground(dir, "home_bg", false); }
 
 }  // namespace spritegen

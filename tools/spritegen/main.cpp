@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         spritegen::writeGems(dir);
         spritegen::writeBoardBackground(dir);
         spritegen::writeLoadingBackground(dir);
+        spritegen::writeHomeBackground(dir);
         spritegen::writeLogo(dir);
         spritegen::writeHomeArt(dir);
         spritegen::writePropsBarArt(dir);

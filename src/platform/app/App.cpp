@@ -17,6 +17,17 @@
 
 namespace engine {
 
+namespace {
+// The local time now, in strftime's `format`.
+std::string localTime(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    return std::strftime(text, sizeof text, format, &local) ? text : "";
+}
+}  // namespace
+
 App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()) {
     // Every launch plays differently unless a seed is given (init() logs the seed).
     if (!options_.seedGiven) options_.seed = Random::entropySeed();
@@ -52,6 +63,9 @@ bool App::init(std::string& error) {
     if (!backend_->open(bo)) { error = "cannot open the " + backend_->name() + " backend"; return false; }
     // Headless and offscreen runs play nothing and need no audio device.
     if (bo.audio && !scene_->system<Audio>().openDevice()) Log::warn("no audio device: the game runs silent");
+    // For whoever reads a replay sent with a bug report: when, and how it ran.
+    recorder_.setField(replay_field::kRecorded, localTime("%Y-%m-%d %H:%M:%S") + " " +
+                                                    (options_.headless ? "headless" : options_.offscreen ? "offscreen" : "in a window"));
     return true;
 }
 
@@ -159,7 +173,8 @@ void App::frame(double realSeconds) {
     if (overlayShown_) {
         const auto drawn = Clock::now();
         auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), seconds(drawn - drawing), changed))
+        const double drew = backend_->drawSeconds() >= 0 ? backend_->drawSeconds() : seconds(drawn - drawing);
+        if (frameStats_.frame(seconds(drawn.time_since_epoch()), seconds(drawing - ticking), drew, changed))
             backend_->setOverlayText(describeFrames_ ? describeFrames_(frameStats_.reading()) : describe(frameStats_.reading()));
     }
     input.endFrame();
@@ -223,11 +238,7 @@ void App::showOverlay(bool shown) {
 }
 
 std::string App::saveReplay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stamp = localTime("%Y%m%d-%H%M%S");
     // Said in full, so the player can find it whatever folder the game was started from.
     std::error_code ignored;
     const std::string folder = std::filesystem::absolute(Paths::dataDir(), ignored).lexically_normal().string();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/app/App.h"
+#include "platform/app/ExternalUrl.h"
 #include "platform/app/ReplayRules.h"
 #include "platform/app/Script.h"
 #include "platform/core/Log.h"
@@ -36,9 +37,9 @@ std::string inputLine(long long frameNo, const InputEvent& e) {
         case InputEvent::Kind::Press: return line(frameNo, "down " + point(e.position));
         case InputEvent::Kind::Move: return line(frameNo, "move " + point(e.position));
         case InputEvent::Kind::Release: return line(frameNo, "up " + point(e.position));
-        case InputEvent::Kind::KeyDown: return line(frameNo, "keydown " + ReplayRecorder::escape(e.text));
-        case InputEvent::Kind::KeyUp: return line(frameNo, "keyup " + ReplayRecorder::escape(e.text));
-        case InputEvent::Kind::Text: return line(frameNo, "text " + ReplayRecorder::escape(e.text));
+        case InputEvent::Kind::KeyDown: return line(frameNo, "keydown " + percentEncode(e.text));
+        case InputEvent::Kind::KeyUp: return line(frameNo, "keyup " + percentEncode(e.text));
+        case InputEvent::Kind::Text: return line(frameNo, "text " + percentEncode(e.text));
     }
     return {};
 }
@@ -58,21 +59,6 @@ std::string appLine(long long frameNo, const AppEvent& e) {
 
 ReplayRecorder::~ReplayRecorder() {
     if (file_) std::fclose(file_);
-}
-
-std::string ReplayRecorder::escape(const std::string& word) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : word) {
-        if (c > ' ' && c < 0x7F && c != '#' && c != '%') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
 }
 
 void ReplayRecorder::setField(const std::string& name, const std::string& value) {

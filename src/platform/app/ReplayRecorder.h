@@ -42,10 +42,6 @@ public:
     // Writes text(framesRun) to `path` in one piece; false with the reason.
     bool save(const std::string& path, long long framesRun, std::string& error) const;
 
-    // "%XX" for the bytes a script word cannot hold (space, '#', '%', control
-    // and non-ASCII bytes); Script reads it back.
-    static std::string escape(const std::string& word);
-
 private:
     std::string header(long long framesRun) const;
     void append(const std::string& lines);

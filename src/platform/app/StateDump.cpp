@@ -16,7 +16,10 @@ nlohmann::json StateDump::objectsOf(Scene& scene) {
     nlohmann::json out = nlohmann::json::object();
     auto walk = [&](auto& self, const Object& o) -> void {
         Vec3 p = o.transform().position();
-        out[o.path()] = {{"active", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
+        // Built as a value first: clang 14 never frees what a braced list
+        // assigned to a member replaces, and objects of one name under one
+        // parent share a path.
+        out[o.path()] = nlohmann::json{{"active", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
         for (auto& c : o.children()) self(self, *c);
     };
     for (auto& r : scene.roots()) walk(walk, *r);

@@ -50,6 +50,9 @@ public:
     // Text drawn over everything in the top left corner from the next frame
     // on (the performance overlay); empty hides it.
     virtual void setOverlayText(const std::string& text) {}
+    // Seconds the last frame's drawing took, without waiting for the display
+    // (vsync, the frame rate held); below 0 when the backend does not know.
+    virtual double drawSeconds() const { return -1; }
     // True when frames are paced by the display (vsync); false runs as fast
     // as the CPU allows at a fixed 1/60 s step.
     virtual bool paced() const = 0;

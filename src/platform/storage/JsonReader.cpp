@@ -15,6 +15,18 @@ double shortestDecimal(float value) {
     return std::strtod(text, nullptr);
 }
 
+bool fitsWhole(const nlohmann::json& value, long long lowest, unsigned long long highest) {
+    if (value.is_number_unsigned()) return value.get<unsigned long long>() <= highest;
+    if (value.is_number_integer()) {
+        const long long v = value.get<long long>();
+        return v >= lowest && (v < 0 || static_cast<unsigned long long>(v) <= highest);
+    }
+    // A fraction is cut towards zero, so anything above lowest - 1 and below
+    // highest + 1 converts (the bounds as doubles are exact for 32 bits).
+    const double d = value.get<double>();
+    return std::isfinite(d) && d > static_cast<double>(lowest) - 1 && d < static_cast<double>(highest) + 1;
+}
+
 std::string jsonErrorText(const std::exception& e) {
     std::string text = e.what();
     if (text.rfind("[json.exception.", 0) == 0) {

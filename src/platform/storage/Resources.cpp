@@ -75,7 +75,9 @@ std::vector<TextAsset> Resources::loadTextAssets(const std::string& folder) {
         std::string ext = p.extension().string();
         bool text = std::any_of(std::begin(kTextExtensions), std::end(kTextExtensions),
                                 [&](const char* e) { return ext == e; });
-        if (text && isFile(p)) files.push_back(p);
+        // Not checked for being a regular file here: reading refuses a FIFO,
+        // a folder or a device by that name and says so in the log.
+        if (text) files.push_back(p);
     }
     if (ec) {
         Log::error("text assets folder " + *dir + " cannot be read: " + ec.message());

@@ -1,7 +1,10 @@
 #include "sdk/bridge/LocalAbContent.h"
 
+#include <limits>
+
 #include "platform/core/Log.h"
 #include "platform/storage/JsonReader.h"
+#include "sdk/bridge/JsonValue.h"
 
 namespace hexpop {
 
@@ -38,11 +41,23 @@ bool LocalAbContent::loadFile(const std::string& path, const std::string& appGro
         engine::Log::error("remote values " + path + " ignored: not a JSON object");
         return false;
     }
+    // A whole number the game cannot hold would quietly turn into the key's
+    // default at every lookup: say so once, here, and leave it out.
+    auto fits = [&](const std::string& name, const nlohmann::json& value) {
+        int narrow = 0;
+        if (!value.is_number_integer() || jsonvalue::convert(value, narrow)) return true;
+        engine::Log::warn("remote value " + name + " in " + path + " ignored: " + value.dump() +
+                          " is outside the whole numbers the game reads (" +
+                          std::to_string(std::numeric_limits<int>::min()) + " to " +
+                          std::to_string(std::numeric_limits<int>::max()) + ")");
+        return false;
+    };
     for (const auto& [key, value] : read.value.items()) {
         if (value.is_object()) {
-            for (const auto& [member, v] : value.items()) setValue(key, member, v);
+            for (const auto& [member, v] : value.items())
+                if (fits(key + "/" + member, v)) setValue(key, member, v);
         } else if (value.is_number_integer()) {
-            setValue(groupOf(key, appGroup), key, value);
+            if (fits(key, value)) setValue(groupOf(key, appGroup), key, value);
         } else {
             engine::Log::warn("remote value " + key + " in " + path + " ignored: neither a group nor a whole number");
         }

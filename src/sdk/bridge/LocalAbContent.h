@@ -31,7 +31,8 @@ public:
 
     // Reads the developer's file. A missing file changes nothing (false); a
     // damaged one is reported and ignored, a member that is neither a group
-    // nor a whole number reported and skipped.
+    // nor a whole number reported and skipped, and so is a whole number that
+    // does not fit the game's 32-bit values.
     bool loadFile(const std::string& path, const std::string& appGroup);
     // The group a plain key belongs to: a switch's own group, else the app's.
     static std::string groupOf(const std::string& key, const std::string& appGroup);

@@ -18,6 +18,7 @@ struct Record {
     std::vector<QSDKManager::Event> events;
     std::vector<std::string> adCalls;
     QSDKManager::AppCurrency appCurrency;
+    QSDKManager::AdAction rewardFailureNotice;
 };
 Record& record() {
     static Record r;
@@ -104,8 +105,15 @@ void QSDKManager::OnAdClick(FullAdsType type, AdAction rewardAction, AdAction fa
 
 void QSDKManager::OnAdClick(RewardAdsType type, AdAction rewardAction, AdAction failAction, const QAdEvent* event) {
     noteAdCall("OnAdClick", toString(type));
-    QAds::OnAdClick(type, std::move(rewardAction), std::move(failAction), event);
+    // A video that cannot be shown is not a button that does nothing: the player is told.
+    AdAction failed = [fail = std::move(failAction)] {
+        if (fail) fail();
+        if (const AdAction& notice = record().rewardFailureNotice) notice();
+    };
+    QAds::OnAdClick(type, std::move(rewardAction), std::move(failed), event);
 }
+
+void QSDKManager::SetRewardFailureNotice(AdAction notice) { record().rewardFailureNotice = std::move(notice); }
 
 void QSDKManager::setRemoteValue(const std::string& key, int value) {
     LocalAbContent::Instance().setValue(QAds::ServerIdName(), key, value);

@@ -82,6 +82,9 @@ public:
                           const QAdEvent* event = nullptr);
     static void OnAdClick(RewardAdsType type, AdAction rewardAction, AdAction failAction = nullptr,
                           const QAdEvent* event = nullptr);
+    // What the player is told when a rewarded video fails to show, after the
+    // caller's own failAction (the game sets it; nothing by default).
+    static void SetRewardFailureNotice(AdAction notice);
 
     // --- for tests and the desktop ---
     // Remote values of the app's A/B group as the native side would deliver

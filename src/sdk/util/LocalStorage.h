@@ -6,8 +6,10 @@
 // by SetItem of a key already cached.
 //
 // A missing file is created with the default when first read. A file that
-// cannot be read, deciphered or converted is logged, kept aside and
-// replaced by the default.
+// cannot be read, deciphered or converted (a whole number out of the range of
+// the type asked for included) is logged, kept aside and replaced by the
+// default. A record's own conversion checks the numbers it reads in the same
+// way (engine::getChecked).
 #include <map>
 #include <string>
 
@@ -27,7 +29,7 @@ public:
         if (auto it = cache.find(key); it != cache.end()) {
             T value{};
             std::string error;
-            if (engine::useJson(JsonFilePath(key), [&] { value = it->second.get<T>(); }, error)) return value;
+            if (engine::useJson(JsonFilePath(key), [&] { value = engine::getChecked<T>(it->second); }, error)) return value;
         }
         T value = ReadItem<T>(key, defaultValue, isObject);
         cache[key] = value;
@@ -50,7 +52,7 @@ public:
         }
         T value{};
         std::string error;
-        if (engine::useJson(JsonFilePath(key), [&] { value = stored.get<T>(); }, error)) return value;
+        if (engine::useJson(JsonFilePath(key), [&] { value = engine::getChecked<T>(stored); }, error)) return value;
         replaceUnusable(key, error);
         WriteItem<T>(key, defaultValue, isObject);
         return defaultValue;

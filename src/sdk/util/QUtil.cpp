@@ -18,7 +18,7 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // A vibration with no length given lasts as long as the phone's default one.
 constexpr int64_t kDefaultVibrationMs = 400;
 
-std::string fileText(const nlohmann::json& value) { return kByteOrderMark + Crypto::Encrypt(value.dump()); }
+std::string fileText(const std::string& jsonText) { return kByteOrderMark + Crypto::Encrypt(jsonText); }
 
 }  // namespace
 
@@ -99,16 +99,20 @@ PersistentRead QUtil::ReadPersistentJson(const std::string& path) const {
 }
 
 bool QUtil::WritePersistentJson(const std::string& path, const nlohmann::json& value) const {
+    return WritePersistentJsonText(path, value.dump());
+}
+
+bool QUtil::WritePersistentJsonText(const std::string& path, const std::string& jsonText) const {
     const std::string file = GetFilePathOfPersistentDataPath(path);
     std::string error;
-    if (engine::BackgroundWriter::shared().writeNow(file, fileText(value), error)) return true;
+    if (engine::BackgroundWriter::shared().writeNow(file, fileText(jsonText), error)) return true;
     engine::Log::error(path + " not saved: " + error);
     return false;
 }
 
-void QUtil::WritePersistentJsonSoon(const std::string& path, const nlohmann::json& value) const {
-    // Enciphered on the worker: the main thread only hands over the record.
-    engine::BackgroundWriter::shared().post(GetFilePathOfPersistentDataPath(path), [value] { return fileText(value); });
+void QUtil::WritePersistentJsonTextSoon(const std::string& path, std::function<std::string()> makeJsonText) const {
+    engine::BackgroundWriter::shared().post(GetFilePathOfPersistentDataPath(path),
+                                           [make = std::move(makeJsonText)] { return fileText(make()); });
 }
 
 // --- typed store ---

@@ -19,7 +19,6 @@
 #include "platform/ui/Text.h"
 #include "sdk/analytics/QebAb.h"
 #include "sdk/facade/QSDKManager.h"
-#include "sdk/share/QebShare.h"
 #include "ui/SUIManager.h"
 #include "ui/ScreenButtons.h"
 #include "ui/SoundSwitches.h"
@@ -83,7 +82,10 @@ constexpr int kPropsPerOffer = 3;
 
 }  // namespace
 
-void MainUI::awake() { bindButtons(); }
+void MainUI::awake() {
+    bindButtons();
+    share_.bind(*this, btn_Share, shareFlyDollar);
+}
 
 void MainUI::bindButtons() {
     Object& root = object();
@@ -132,35 +134,23 @@ void MainUI::OnEnter() {
     showPrices();
     showLanguageName();
     showTab(kHomeTab);
-    QebShare::AddListener(shareNotices());
-    if (btn_Share) btn_Share->onClick.addListener([this] { clickBtnShare(); });
-    QebShare::CheckShare();
-    breathingBtnShare();
+    share_.listen();
 }
 
 void MainUI::OnExit() {
     stopRoutine("light sweep");
-    if (btn_Share) btn_Share->onClick.removeAllListeners();
     QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
-    QebShare::RemoveListener(shareNotices());
+    share_.stopListening();
     SUIBase::OnExit();
 }
 
 void MainUI::onDestroy() {
     // A screen destroyed while shown leaves no listener behind.
     QebAb::RemoveAbListener(QebAb::kFunGroup, funValues());
-    QebShare::RemoveListener(shareNotices());
 }
 
 AbAction MainUI::funValues() {
     return AbAction(this, [this](bool) { checkWz(); });
-}
-
-ShareAction MainUI::shareNotices() {
-    return ShareAction(this, [this](ShareType type, int rewardType, double rewardVal, int animType, bool open,
-                                    bool cross, double balance) {
-        OnShareCallback(type, rewardType, rewardVal, animType, open, cross, balance);
-    });
 }
 
 void MainUI::Init() {
@@ -541,79 +531,6 @@ void MainUI::openRules() {
 void MainUI::closeRules() {
     buttonSound();
     setActive(rules, false);
-}
-
-// --- sharing ---
-
-void MainUI::breathingBtnShare() {
-    if (!btn_Share || homePrefs().hasKey("breathingBtnShare")) return;
-    engine::doScale(*btn_Share, 0.8f, 1.f).setEase(engine::Ease::InQuad).setLoops(-1, engine::LoopType::Yoyo).setUpdate(true);
-}
-
-void MainUI::clickBtnShare() {
-    track("c_share_icon");
-    homePrefs().setString("breathingBtnShare", "1");
-    if (!btn_Share) return;
-    engine::killTweens(*btn_Share);
-    btn_Share->object().transform().setLocalScale({1, 1, 1});
-    enterShare(1);
-}
-
-void MainUI::enterShare(int step) { QebShare::EnterShare(step); }
-
-void MainUI::OnShareCallback(ShareType shareType, int rewardType, double, int animType, bool fissionSwitchOpen, bool,
-                             double withdrawBalance) {
-    switch (shareType) {
-        case ShareType::StateChage: {
-            engine::Log::info(std::string("裂变开关:") + (fissionSwitchOpen ? "True" : "False"));
-            if (!btn_Share) return;
-            btn_Share->object().setActive(fissionSwitchOpen);
-            if (fissionSwitchOpen) track("s_share_icon");
-            if (btn_Share->object().childCount() > 0)
-                if (auto* text = btn_Share->object().child(0).getComponent<engine::Text>()) {
-                    const Currency& c = currentCurrency();
-                    text->text = c.symbol + std::to_string(c.changeGoldToDollarLong(static_cast<float>(withdrawBalance)));
-                }
-            break;
-        }
-        case ShareType::IconAnim:
-            if (animType == 1) breathingBtnShare();
-            break;
-        case ShareType::RewardAnim:
-            startRoutine("share dollars", shareFlyDollarAll());
-            if (rewardType == 3) enterShare(2);
-            break;
-    }
-}
-
-engine::Routine MainUI::shareFlyDollarAll() {
-    if (!shareFlyDollar || !btn_Share) co_return;
-    Object& group = *shareFlyDollar;
-    group.setActive(true);
-    for (const auto& child : group.children()) engine::doScale(*child, 1.f, 0.2f).setEase(engine::Ease::OutBack);
-    oneDollar.clear();
-    for (const auto& child : group.children()) {
-        oneDollar.push_back(child->transform().localPosition());
-        co_await engine::wait(0.2);
-        if (!btn_Share || !shareFlyDollar) co_return;
-        Object* dollar = child.get();
-        engine::doLocalMove(*dollar, btn_Share->object().transform().localPosition(), 0.5f)
-            .setEase(engine::Ease::InBack)
-            .onComplete([this, dollar] {
-                if (!btn_Share) return;
-                Object& share = btn_Share->object();
-                engine::doScale(share, 1.2f, 0.2f).setEase(engine::Ease::Linear).onComplete([this] {
-                    if (btn_Share) engine::doScale(*btn_Share, 1.f, 0.2f).setEase(engine::Ease::Linear);
-                });
-                dollar->transform().setLocalScale({0, 0, 1});
-            });
-    }
-    co_await engine::wait(0.5);
-    if (!shareFlyDollar) co_return;
-    for (size_t i = 0; i < oneDollar.size() && i < group.children().size(); ++i)
-        group.children()[i]->transform().setLocalPosition(oneDollar[i]);
-    oneDollar.clear();
-    group.setActive(false);
 }
 
 }  // namespace hexpop

@@ -19,8 +19,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "sdk/bridge/BridgeTypes.h"
-#include "sdk/share/ShareTypes.h"
 #include "ui/SUIBase.h"
+#include "ui/ShareButton.h"
 
 namespace engine {
 class Button;
@@ -65,7 +65,6 @@ public:
     int cost1 = 6000, cost2 = 8000, cost3 = 8000, cost4 = 10000;
     ObjectRef flyTarget, flySpriteObj;
     float yanchi = 0;
-    std::vector<engine::Vec3> oneDollar;
     // The settings tab's language row: its label shows the language's own name.
     engine::Ref<engine::Text> languageName;
 
@@ -117,17 +116,10 @@ public:
     void openRules();
     void closeRules();
     void clickLanguage();
-    void clickBtnShare();
-    void breathingBtnShare();
-
-    // The share service's notice.
-    void OnShareCallback(ShareType shareType, int rewardType, double rewardVal, int animType, bool fissionSwitchOpen,
-                         bool crossSwitchOpen, double withdrawBalance);
 
 private:
-    // The screen's listeners of the "eid" values and of the share service, known by the screen.
+    // The screen's listener of the "eid" values, known by the screen.
     AbAction funValues();
-    ShareAction shareNotices();
     void bindButtons();
     void tabArt(int selected);
     void showTab(int selected);
@@ -143,10 +135,9 @@ private:
     engine::Routine lightSweep();
     engine::Routine freePropFlight(ObjectRef flying, ObjectRef from, int prop, float delay);
     engine::Routine boughtPropFlight(int prop, int shopChild);
-    engine::Routine shareFlyDollarAll();
     void flyProp(engine::Object& flying, int prop, engine::Vec3 from, float seconds);
-    // Hands the player to the share service (1: from the share button, 2: after its reward).
-    void enterShare(int step);
+
+    ShareButton share_;
 };
 
 }  // namespace hexpop

@@ -120,7 +120,7 @@ TEST(Replay, AWindowLikeRunPlaysAgainHeadlessFrameForFrame) {
     ASSERT_TRUE(again.init(error)) << error;
     auto& probe = again.scene().createObject("probe").addComponent<FrameProbe>();
     EXPECT_EQ(again.run(), 0);
-    EXPECT_EQ(probe.seen, recorded) << readFile(replay);
+    EXPECT_EQ(probe.seen, recorded) << hexpop::testing::readFile(replay);
 }
 
 TEST(Replay, ARecordedRunThatEndsByItsFrameCountNamesItSoTheReplayStopsThere) {

@@ -16,11 +16,16 @@ protected:
         OffscreenFrame::SetUp();
         backend.context()->setSpritesDir(engine::spritesFolder());
     }
-    // Share of the pixels in the element's box that differ from the box's corner pixel.
-    double coveredShare(engine::Object& element) {
+    // Share of the pixels in the element's box that differ from the corner
+    // pixel of `backdrop`'s box (by default the element's own). A sprite is
+    // measured against its tile's corner, since a sprite that fills its whole
+    // box would otherwise be its own background.
+    double coveredShare(engine::Object& element, engine::Object* backdrop = nullptr) {
         auto corners = element.getComponent<engine::RectTransform>()->layerCorners();
         engine::Vec2 topLeft = engine::layerToPixel(corners[1]), bottomRight = engine::layerToPixel(corners[3]);
-        Rgba background = at(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y));
+        auto backCorners = (backdrop ? *backdrop : element).getComponent<engine::RectTransform>()->layerCorners();
+        engine::Vec2 backCorner = engine::layerToPixel(backCorners[1]);
+        Rgba background = at(static_cast<int>(backCorner.x) + 1, static_cast<int>(backCorner.y) + 1);
         int covered = 0, total = 0;
         for (int y = static_cast<int>(topLeft.y); y < static_cast<int>(bottomRight.y); ++y)
             for (int x = static_cast<int>(topLeft.x); x < static_cast<int>(bottomRight.x); ++x, ++total) {
@@ -45,7 +50,7 @@ TEST_F(Gallery, ShowsEveryShippedSpriteAndTheSixLanguageLines) {
     for (const std::string& name : names) {
         engine::Object* picture = scene->find("Gallery/" + name + "/sprite");
         ASSERT_NE(picture, nullptr) << name;
-        EXPECT_GT(coveredShare(*picture), 0.01) << "sprite '" << name << "' draws (next to) nothing";
+        EXPECT_GT(coveredShare(*picture, picture->parent()), 0.01) << "sprite '" << name << "' draws (next to) nothing";
         engine::Object* label = scene->find("Gallery/" + name + "/name");
         ASSERT_NE(label, nullptr) << name;
         EXPECT_GT(coveredShare(*label), 0.02) << "no name under '" << name << "'";

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
@@ -60,6 +62,26 @@ TEST(ResourcesTest, TextAssetsOfAFolderComeSortedByFileName) {
     EXPECT_EQ(assets[1].text, "{\"level\": 10}\n");
     EXPECT_EQ(Resources::loadText("templates/TextAssets/1").value_or(""), "one\n");
     EXPECT_FALSE(Resources::loadText("templates/TextAssets/none"));
+}
+
+// A FIFO or a folder among the level documents was left out without a word,
+// so a level went missing from the catalogue and nobody learnt why.
+TEST(ResourcesTest, TextAssetsThatAreNotRegularFilesAreNamedInTheLog) {
+    ScratchDir assets;
+    std::filesystem::create_directories(assets.file("Level/5.json"));
+    ASSERT_EQ(mkfifo(assets.file("Level/3.json").c_str(), 0644), 0);
+    std::ofstream(assets.file("Level/1.json")) << "{}";
+    const std::string previous = Paths::assetsDir();
+    Paths::setAssetsDir(assets.path());
+    std::string log;
+    Log::captureTo(&log);
+    auto loaded = Resources::loadTextAssets("Level");
+    Log::captureTo(nullptr);
+    Paths::setAssetsDir(previous);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].name, "1");
+    EXPECT_NE(log.find(assets.file("Level/3.json") + " is a FIFO"), std::string::npos) << log;
+    EXPECT_NE(log.find(assets.file("Level/5.json") + " is a folder"), std::string::npos) << log;
 }
 
 TEST(ResourcesTest, TemplatesAreParsedOnceAndShared) {

@@ -315,12 +315,13 @@ bool SdlBackend::draw(Scene& scene) {
         finishRenderer();
     }
     if (!renderer_) return false;
+    const Uint64 started = SDL_GetPerformanceCounter();
     const bool changed = keepFrame_ ? drawToFrame(scene) : drawToWindow(scene);
     const bool show = !offscreen_ && (changed || exposed_);
-    if (show) {
-        if (keepFrame_) copyFrameToWindow();
-        present();
-    }
+    if (show && keepFrame_) copyFrameToWindow();
+    // The drawing, without the wait for the display that presenting may hold.
+    drawSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (show) present();
     exposed_ = false;
     if (changed) noteRedrawn();
     // vsync holds a presented frame; anything else waits here for its turn.

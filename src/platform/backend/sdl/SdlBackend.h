@@ -37,6 +37,7 @@ public:
     bool screenshot(const std::string& pngPath) override;
     void toggleFullscreen() override;
     void setOverlayText(const std::string& text) override { overlay_.setText(text); }
+    double drawSeconds() const override { return drawSeconds_; }
     // A window shows at most 60 frames a second: the display's vsync holds
     // it, or, for the software renderer, a wait after each present. Offscreen
     // (and with SDL_RENDER_VSYNC=0) frames come as fast as they are drawn.
@@ -94,6 +95,7 @@ private:
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<RenderContext> context_;
     PerformanceOverlay overlay_;
+    double drawSeconds_ = 0;  // the last frame's drawing
     FrameComposer composer_;
     int outputWidth_ = 0, outputHeight_ = 0;  // the window's pixels at the last frame
     bool exposed_ = false;  // the window must be shown again
