@@ -209,6 +209,8 @@ const FrameDamage& FrameComposer::compose(RenderContext& context, DisplayList ne
         for (const SDL_Rect& r : damage_.rects) context.replay(next, &r);
     }
     damage_.commandsDrawn = context.commandsReplayed() - drawnBefore;
+    spent_ = std::move(last_);
+    spent_.clear();  // lets go of its textures now, as dropping it would
     last_ = std::move(next);
     valid_ = true;
     return damage_;

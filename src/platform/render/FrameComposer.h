@@ -38,9 +38,14 @@ public:
     const FrameDamage& lastDamage() const { return damage_; }
     // The list drawn last.
     const DisplayList& lastFrame() const { return last_; }
+    // The list drawn the time before, emptied, its buffers kept: handed back
+    // to the context to record into (RenderContext::recycle), so that a
+    // frame does not grow its buffers from nothing again.
+    DisplayList takeSpent() { return std::move(spent_); }
 
 private:
     DisplayList last_;
+    DisplayList spent_;
     bool valid_ = false;
     FrameDamage damage_;
 };

@@ -65,8 +65,15 @@ void RenderContext::flush() {
 
 DisplayList RenderContext::takeFrame() {
     DisplayList frame = std::move(list_);
+    list_ = std::move(spare_);
     list_.clear();
+    spare_ = {};
     return frame;
+}
+
+void RenderContext::recycle(DisplayList spent) {
+    spent.clear();
+    spare_ = std::move(spent);
 }
 
 void RenderContext::useClip(const SDL_Rect& clip) {

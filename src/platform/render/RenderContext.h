@@ -55,6 +55,8 @@ public:
     void flush();
     // The draws recorded since the last flush or take, as a list of their own.
     DisplayList takeFrame();
+    // A spent list whose buffers the next frame records into (FrameComposer::takeSpent).
+    void recycle(DisplayList spent);
     // Sends a recorded list to the renderer, all of it or (with `region`)
     // only what touches the region, clipped to it.
     void replay(const DisplayList& list, const SDL_Rect* region);
@@ -148,6 +150,7 @@ private:
     SpriteCache sprites_;
     TexturePtr softDot_;
     DisplayList list_;
+    DisplayList spare_;  // recycled, for the frame after the one recording
     SDL_Rect clip_{};       // render-target pixels, for the draws recorded next; empty: none
     SDL_Rect baseClip_{};   // the logical screen's rectangle on the target (empty at the identity)
     SDL_Rect rendererClip_{};  // what the renderer's clip is set to

@@ -41,10 +41,14 @@ Uint32 channel(std::int64_t v) { return static_cast<Uint32>(std::clamp<std::int6
 
 void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
              const SDL_Rect& area, bool blend) {
-    const double det = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                       (c.position.x - a.position.x) * (b.position.y - a.position.y);
-    if (std::fabs(det) < 1e-9) return;
+    // A strip of many triangles is drawn again for each changed rectangle it
+    // reaches: most of its triangles lie outside any one of them.
     const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
+    if (std::max({pa.x, pb.x, pc.x}) < area.x || std::min({pa.x, pb.x, pc.x}) > area.x + area.w ||
+        std::max({pa.y, pb.y, pc.y}) < area.y || std::min({pa.y, pb.y, pc.y}) > area.y + area.h)
+        return;
+    const double det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (std::fabs(det) < 1e-9) return;
     const Plane u = planeOf(pa, pb, pc, a.tex_coord.x, b.tex_coord.x, c.tex_coord.x, det);
     const Plane v = planeOf(pa, pb, pc, a.tex_coord.y, b.tex_coord.y, c.tex_coord.y, det);
     const Plane r = planeOf(pa, pb, pc, a.color.r, b.color.r, c.color.r, det);
@@ -82,9 +86,35 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
             tx = fixed(u.at(xc, yc) * (tex->width - 1) + 0.1), stepX = fixed(u.dx * (tex->width - 1));
             ty = fixed(v.at(xc, yc) * (tex->height - 1) + 0.1), stepY = fixed(v.dx * (tex->height - 1));
         }
-        std::int64_t cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
-        const std::int64_t dr = fixed(r.dx), dg = fixed(g.dx), db = fixed(bl.dx), da = fixed(al.dx);
+        // Colours along the span (a triangle of one colour needs none).
+        std::int64_t cr = 0, cg = 0, cb = 0, ca = 0, dr = 0, dg = 0, db = 0, da = 0;
+        if (!flat) {
+            cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
+            dr = fixed(r.dx), dg = fixed(g.dx), db = fixed(bl.dx), da = fixed(al.dx);
+        }
         Uint32 fr = a.color.r, fg = a.color.g, fb = a.color.b, fa = a.color.a;
+        if (tex && flat && blend) {
+            // The common case (a turned sprite, the aim line): one colour
+            // over the texture. The span's texels are gathered, tinted, then
+            // blended as blendOver would, four pixels at a time.
+            const bool white = fr == 255 && fg == 255 && fb == 255 && fa == 255;
+            constexpr int kChunk = 128;
+            Uint32 texelsOfSpan[kChunk];
+            for (int from = x0; from < x1; from += kChunk) {
+                const int n = std::min(kChunk, x1 - from);
+                for (int k = 0; k < n; ++k) {
+                    const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
+                    const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
+                    tx += stepX, ty += stepY;
+                    const Uint32 t = tex->at(x, y2);
+                    texelsOfSpan[k] = white ? t
+                                            : div255((t >> 24) * fa) << 24 | div255(((t >> 16) & 255) * fr) << 16 |
+                                                  div255(((t >> 8) & 255) * fg) << 8 | div255((t & 255) * fb);
+                }
+                blendRowOver(row + from, texelsOfSpan, n);
+            }
+            continue;
+        }
         for (int px = x0; px < x1; ++px) {
             if (!flat) {
                 fr = channel(cr), fg = channel(cg), fb = channel(cb), fa = channel(ca);

@@ -389,6 +389,7 @@ bool SdlBackend::drawToFrame(Scene& scene) {
     // The frame texture keeps its pixels from one frame to the next.
     const FrameDamage& damage = composer_.compose(*context_, context_->takeFrame(),
                                                   {0, 0, RenderContext::kWidth, RenderContext::kHeight}, true);
+    context_->recycle(composer_.takeSpent());
     SDL_SetRenderTarget(renderer_, nullptr);
     return damage.changed();
 }
@@ -416,6 +417,7 @@ bool SdlBackend::drawToWindow(Scene& scene) {
     // The software renderer's own pixels: slanted triangles are filled there directly.
     if (software_) context_->setDirectTarget(SDL_GetWindowSurface(window_));
     const bool changed = composer_.compose(*context_, context_->takeFrame(), {0, 0, outW, outH}, software_).changed();
+    context_->recycle(composer_.takeSpent());
     context_->setDirectTarget(nullptr);
     return changed;
 }
