@@ -42,6 +42,7 @@ public:
     bool finished() const { return finished_; }
     bool started() const { return started_; }
     int completedLoops() const { return completedLoops_; }
+    bool endless() const { return loops_ < 0; }
 
     // Moves the timeline on by `dt` seconds and applies the value. Returns true
     // when this step reached the end (the caller then runs the completion).

@@ -55,6 +55,24 @@ TweenHandle TweenScheduler::rotate(Object& object, float degrees, float duration
         object, RotationAccessor{&object, space, mode}, degrees, duration));
 }
 
+namespace {
+
+bool onHiddenObject(const Tween& t) {
+    if (!t.targetAlive()) return false;
+    const Object* object = dynamic_cast<const Object*>(t.target());
+    if (auto* component = dynamic_cast<const Component*>(t.target())) object = &component->object();
+    return object && !object->activeInHierarchy();
+}
+
+}  // namespace
+
+bool TweenScheduler::busy() const {
+    if (!incoming_.empty()) return true;
+    for (const auto& t : tweens_)
+        if (!t->endless() || !onHiddenObject(*t)) return true;
+    return false;
+}
+
 void TweenScheduler::step() {
     if (stepping_) return;
     stepping_ = true;

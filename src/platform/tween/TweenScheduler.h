@@ -40,7 +40,10 @@ public:
     ~TweenScheduler() override;
 
     int order() const override { return kOrder; }
-    bool busy() const override { return !tweens_.empty() || !incoming_.empty(); }
+    // Busy while a tween may change the picture or run a completion: an
+    // endless one on an object hidden in the hierarchy does neither (it goes
+    // on with the frames there are, and is where it should be when shown).
+    bool busy() const override;
     void step() override;
 
     // --- transform tweens (the target is the object) ---

@@ -60,6 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
         WorkCase{"ARoutineWaitingAFrame", [](Scene&, Waiter& w) { w.startRoutine(w.frameThen()); }, 0},
         WorkCase{"ADelayedDestruction", [](Scene& s, Waiter& w) { s.destroy(w.object(), 0.5f); }, 0.5 - 1.0 / 60},
         WorkCase{"ARunningTween", [](Scene&, Waiter& w) { doLocalMove(w.object(), {1, 0, 0}, 1); }, 0},
+        WorkCase{"AnEndlessTweenOnAShownObject",
+                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); }, 0},
+        WorkCase{"AnEndlessTweenOnAHiddenObject",
+                 [](Scene& s, Waiter& w) {
+                     Object& hidden = s.createObject("hidden");
+                     doScale(hidden, 0.8f, 1).setLoops(-1, LoopType::Yoyo);
+                     w.startRoutine(w.waitThen(2));
+                     hidden.setActive(false);
+                 },
+                 2 - 1.0 / 60},
+        WorkCase{"AnEndingTweenOnAHiddenObject",
+                 [](Scene& s, Waiter&) {
+                     Object& hidden = s.createObject("hidden");
+                     doScale(hidden, 0.8f, 1).onComplete([] {});
+                     hidden.setActive(false);
+                 },
+                 0},
         WorkCase{"PlayingParticles", [](Scene& s, Waiter&) { s.createObject("fx").addComponent<ParticleEmitter>(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
