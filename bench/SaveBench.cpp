@@ -1,6 +1,7 @@
 // Saving progress: what a changed preference store with 500 keys costs the
 // main thread (the write itself happens on the background writer), and
-// writing and reading back an encrypted 1,000-point board snapshot.
+// writing and reading back an encrypted 1,000-point board snapshot, and what
+// handing a snapshot to the worker costs the main thread during play.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -63,6 +64,20 @@ void BM_SnapshotWrite1000Points(benchmark::State& state) {
     for (auto _ : state) hexpop::GameInfo::Instance().WriteInfos(infos);
 }
 BENCHMARK(BM_SnapshotWrite1000Points)->Unit(benchmark::kMicrosecond);
+
+// What the game pays while it plays: the record handed to the worker, which
+// enciphers and writes it (pause, focus loss and quit wait for it instead).
+void BM_SnapshotHandOver1000Points(benchmark::State& state) {
+    SnapshotFolder folder;
+    const hexpop::Infos infos = thousandPoints();
+    for (auto _ : state) {
+        hexpop::GameInfo::Instance().setListSoon(infos.objList);
+        state.PauseTiming();
+        engine::BackgroundWriter::shared().flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SnapshotHandOver1000Points)->Unit(benchmark::kMicrosecond);
 
 void BM_SnapshotRead1000Points(benchmark::State& state) {
     SnapshotFolder folder;

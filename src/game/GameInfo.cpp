@@ -83,7 +83,7 @@ void GameInfo::setList(const std::vector<engine::Vec2>& list) {
 }
 
 void GameInfo::setListSoon(const std::vector<engine::Vec2>& list) {
-    QGF::QUtil::Instance().WritePersistentJsonSoon(kFileName, nlohmann::json(Infos{list}));
+    QGF::QUtil::Instance().WritePersistentJsonTextSoon(kFileName, [infos = Infos{list}] { return infosText(infos); });
 }
 
 }  // namespace hexpop

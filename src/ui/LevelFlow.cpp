@@ -143,7 +143,9 @@ UITopMenu* topBar() {
 
 void emptyBoardSnapshot() {
     if (GameManager* gm = GameManager::Instance) gm->desBallObj.clear();
-    GameInfo::Instance().setList({});
+    // Written on the worker: the end of a level never waits for the disk, and
+    // pause, focus loss and quit flush it like every other queued write.
+    GameInfo::Instance().setListSoon({});
 }
 
 }  // namespace hexpop

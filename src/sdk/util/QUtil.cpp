@@ -19,7 +19,6 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int64_t kDefaultVibrationMs = 400;
 
 std::string fileText(const std::string& jsonText) { return kByteOrderMark + Crypto::Encrypt(jsonText); }
-std::string fileText(const nlohmann::json& value) { return fileText(value.dump()); }
 
 }  // namespace
 
@@ -111,9 +110,9 @@ bool QUtil::WritePersistentJsonText(const std::string& path, const std::string& 
     return false;
 }
 
-void QUtil::WritePersistentJsonSoon(const std::string& path, const nlohmann::json& value) const {
-    // Enciphered on the worker: the main thread only hands over the record.
-    engine::BackgroundWriter::shared().post(GetFilePathOfPersistentDataPath(path), [value] { return fileText(value); });
+void QUtil::WritePersistentJsonTextSoon(const std::string& path, std::function<std::string()> makeJsonText) const {
+    engine::BackgroundWriter::shared().post(GetFilePathOfPersistentDataPath(path),
+                                           [make = std::move(makeJsonText)] { return fileText(make()); });
 }
 
 // --- typed store ---

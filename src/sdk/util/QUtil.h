@@ -6,6 +6,7 @@
 // Persistent file format: the UTF-8 byte-order mark, then Base64 of the AES
 // cipher text (Crypto) of the record's JSON text. Every write is atomic.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -59,11 +60,12 @@ public:
     PersistentRead ReadPersistentJson(const std::string& path) const;
     // Writes and waits until the file is on disk; false (logged) on failure.
     bool WritePersistentJson(const std::string& path, const nlohmann::json& value) const;
-    // The same, on the background writer: returns at once.
-    void WritePersistentJsonSoon(const std::string& path, const nlohmann::json& value) const;
     // WritePersistentJson for a record already written as JSON text (the
     // board snapshot writes its points straight to text).
     bool WritePersistentJsonText(const std::string& path, const std::string& jsonText) const;
+    // The same on the background writer, the JSON text made there too: the
+    // caller hands over only what the maker captured.
+    void WritePersistentJsonTextSoon(const std::string& path, std::function<std::string()> makeJsonText) const;
 
     // `data` as T; T{} (logged) when the file is missing or unusable.
     template <class T>
