@@ -11,9 +11,9 @@ namespace engine {
 
 class DamageRegion {
 public:
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 16;
     // Past this many rectangles each band of rows is drawn as one.
-    static constexpr int kMaxRects = 48;
+    static constexpr int kMaxRects = 96;
 
     // Damage is kept inside `limit` (the render target's picture).
     explicit DamageRegion(SDL_Rect limit);

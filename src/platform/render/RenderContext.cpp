@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/SoftwareBlit.h"
 #include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
             ++i;
             continue;
         }
-        if (c.kind == DrawCommand::Kind::Geometry && drawTrianglesDirect(list, c, region)) {
+        if (c.kind == DrawCommand::Kind::Geometry && drawDirect(list, c, region)) {
             ++commandsReplayed_;
             ++i;
             continue;
@@ -101,7 +102,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
                     ++end;
                     continue;
                 }
-                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact || trianglesDirect(list, n) ||
+                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact || direct(list, n) ||
                     (n.texture ? n.texture->handle() : nullptr) != handle ||
                     std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0)
                     break;
@@ -124,22 +125,24 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
     useClip({});
 }
 
-bool RenderContext::trianglesDirect(const DisplayList& list, const DrawCommand& c) const {
-    return directTarget_ && c.kind == DrawCommand::Kind::Geometry &&
-           fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
+bool RenderContext::direct(const DisplayList& list, const DrawCommand& c) const {
+    if (!directTarget_ || c.kind != DrawCommand::Kind::Geometry) return false;
+    if (c.exact) return c.texture && c.vertexCount == 4;
+    return fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
 }
 
-bool RenderContext::drawTrianglesDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region) {
-    if (!trianglesDirect(list, c)) return false;
+bool RenderContext::drawDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region) {
+    if (!direct(list, c)) return false;
     SDL_Rect clip = c.clip;
     if (region) clip = intersectRect(*region, clip);
     if (noClip(clip)) clip = {0, 0, directTarget_->w, directTarget_->h};
     SDL_Texture* handle = c.texture ? c.texture->handle() : nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     if (handle) SDL_GetTextureBlendMode(handle, &mode);
+    const bool blend = c.reblend || mode == SDL_BLENDMODE_BLEND;
     SDL_RenderFlush(renderer_);  // what lies below is drawn first
-    return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip,
-                         c.reblend || mode == SDL_BLENDMODE_BLEND);
+    if (c.exact) return blitQuad(directTarget_, handle, list.vertices(c), clip, blend);
+    return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip, blend);
 }
 
 void RenderContext::drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region) {

@@ -61,7 +61,8 @@ public:
     // Commands sent to the renderer so far (each time a replay draws one).
     int commandsReplayed() const { return commandsReplayed_; }
     // The pixels the software renderer draws into (its window's surface), or
-    // nullptr: with them, replays fill slanted triangles themselves (SoftwareTriangles).
+    // nullptr: with them, replays fill slanted triangles and copy sprites
+    // drawn at their own size themselves (SoftwareTriangles, SoftwareBlit).
     void setDirectTarget(SDL_Surface* target) { directTarget_ = target; }
     // --- sprites (see SpriteCache) ---
     // The sprite for drawing over logicalW x logicalH logical pixels. It is
@@ -136,9 +137,11 @@ private:
     // Sends the batch of list commands [from, to) that share a texture and a clip.
     void drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region);
 
-    // Fills slanted triangles straight into the direct target; false when it cannot.
-    bool drawTrianglesDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region);
-    bool trianglesDirect(const DisplayList& list, const DrawCommand& c) const;
+    // Fills slanted triangles, or copies a sprite drawn at its own size,
+    // straight into the direct target; false when it cannot.
+    bool drawDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region);
+    // Whether the command is one drawDirect takes.
+    bool direct(const DisplayList& list, const DrawCommand& c) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* directTarget_ = nullptr;

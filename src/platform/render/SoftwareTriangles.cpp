@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/render/SoftwarePixels.h"
+
 namespace engine {
 
 namespace {
-
-struct Texels {
-    const Uint8* pixels = nullptr;
-    int pitch = 0, width = 0, height = 0;
-};
 
 // An attribute's plane across a triangle: value = dx * x + dy * y + k.
 struct Plane {
@@ -41,8 +38,6 @@ bool crossing(SDL_FPoint p, SDL_FPoint q, float y, float& x) {
 
 // A colour channel from 16.16 fixed point, rounded and kept in 0..255.
 Uint32 channel(std::int64_t v) { return static_cast<Uint32>(std::clamp<std::int64_t>((v + 0x8000) >> 16, 0, 255)); }
-// x / 255 for x up to 255 * 255, without a division.
-Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
 
 void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
              const SDL_Rect& area, bool blend) {
@@ -100,7 +95,7 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
                 const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
                 const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
                 tx += stepX, ty += stepY;
-                const Uint32 t = *reinterpret_cast<const Uint32*>(tex->pixels + y2 * tex->pitch + x * 4);
+                const Uint32 t = tex->at(x, y2);
                 sa = div255((t >> 24) * fa), sr = div255(((t >> 16) & 255) * fr);
                 sg = div255(((t >> 8) & 255) * fg), sb = div255((t & 255) * fb);
             }
@@ -109,9 +104,7 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
                 continue;
             }
             if (sa == 0) continue;
-            const Uint32 d = row[px], keep = 255 - sa;
-            row[px] = ((sa + div255((d >> 24) * keep)) << 24) | (div255(sr * sa + ((d >> 16) & 255) * keep) << 16) |
-                      (div255(sg * sa + ((d >> 8) & 255) * keep) << 8) | div255(sb * sa + (d & 255) * keep);
+            row[px] = blendOver(row[px], sa, sr, sg, sb);
         }
     }
 }
@@ -137,20 +130,9 @@ bool fillsAsTriangles(const SDL_Vertex* v, const int* indices, int indexCount) {
 
 bool fillTriangles(SDL_Surface* target, SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
                    int indexCount, const SDL_Rect& clip, bool blend) {
-    if (!target || target->format->BytesPerPixel != 4) return false;
-    const Uint32 targetFormat = target->format->format;
-    if (targetFormat != SDL_PIXELFORMAT_RGB888 && targetFormat != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!writableTarget(target)) return false;
     Texels texels;
-    if (texture) {
-        Uint32 format;
-        int access;
-        if (SDL_QueryTexture(texture, &format, &access, &texels.width, &texels.height) != 0 ||
-            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
-            return false;
-        void* pixels;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &texels.pitch) != 0) return false;
-        texels.pixels = static_cast<const Uint8*>(pixels);
-    }
+    if (texture && !lockTexels(texture, texels)) return false;
     const int x0 = std::max(0, clip.x), y0 = std::max(0, clip.y);
     const SDL_Rect area{x0, y0, std::min(target->w, clip.x + clip.w) - x0, std::min(target->h, clip.y + clip.h) - y0};
     if (area.w > 0 && area.h > 0)

@@ -12,6 +12,7 @@
 
 #include "platform/render/FrameComposer.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/Texture.h"
 
 namespace {
 
@@ -140,10 +141,21 @@ TEST(FrameComposer, ATargetThatKeepsNothingIsDrawnWholeOrNotAtAll) {
     EXPECT_TRUE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, false).full);
 }
 
-// A picture with sprites turned, scaled and translucent, its pieces moving
-// frame by frame: every frame drawn in pieces must equal the same frame drawn whole.
-TEST(FrameComposer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole) {
+// A picture with sprites turned, scaled, at their own size and translucent,
+// its pieces moving frame by frame: every frame drawn in pieces must equal
+// the same frame drawn whole, through SDL or, as a software window draws
+// slanted triangles and unscaled sprites, straight into the pixels.
+class ComposerPieces : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ComposerPieces, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole) {
+    const bool straightIntoPixels = GetParam();
     SurfaceTarget piecewise, whole;
+    if (straightIntoPixels)
+        for (SurfaceTarget* t : {&piecewise, &whole}) {
+            // As the software window has it: textures it can read, its surface to draw into.
+            setReadableTextures(t->renderer, true);
+            t->context->setDirectTarget(t->surface);
+        }
     SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, 37, 29, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < checker->h; ++y)
         for (int x = 0; x < checker->w; ++x)
@@ -172,6 +184,9 @@ TEST(FrameComposer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole) {
                                                cy + half[k].x * std::sin(angle) + half[k].y * std::cos(angle)};
         context.drawQuad(texture, corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, {1, 1, 1, 0.8f});
         context.fillRect({300.f + step * 13, 1100, 120, 40}, {1, 0.5f, 0, 0.5f});
+        // At its own size on whole pixels, plain and tinted, one of them moving.
+        context.drawImage(texture, {500.f + step * 5, 150, 37, 29}, {1, 1, 1, 1});
+        context.drawImage(texture, {600, 170, 37, 29}, {1, 0.6f, 0.3f, 0.7f});
     };
     FrameComposer composer;
     for (int step = 0; step < 6; ++step) {
@@ -182,6 +197,10 @@ TEST(FrameComposer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole) {
         whole.context->flush();
         EXPECT_EQ(piecewise.differingPixels(whole), 0) << "step " << step;
     }
+    for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, ComposerPieces, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "StraightIntoPixels" : "ThroughSdl"; });
 
 }  // namespace

@@ -284,8 +284,11 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
         if (input.wantsTextInput) SDL_StartTextInput();
         else SDL_StopTextInput();
     }
+    // One pump for the frame: SDL_PollEvent would ask the display again for
+    // every event it hands out (a moving pointer sends many).
+    SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (e.type) {
             case SDL_QUIT:
                 pause(events);  // so the game saves before it goes
