@@ -324,6 +324,7 @@ private:
     void floatScoreText(const engine::TemplateRef& text, engine::Vec3 world);
     // Where a world point shows in a screen layer's own coordinates.
     engine::Vec3 layerPointOver(engine::Object& layer, engine::Vec3 world) const;
+    static engine::Vec3 keptOnScreen(engine::Object& label, engine::Object& layer, engine::Vec3 point);
     void payCoins(engine::Object& ball);
     void payDollars(engine::Object& ball);
     engine::Routine flyIcon(engine::Ref<engine::Object> icon, TopBarSlot target, float ballDollar);

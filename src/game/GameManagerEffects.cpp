@@ -131,19 +131,34 @@ Vec3 GameManager::layerPointOver(Object& layer, Vec3 world) const {
     return {};
 }
 
+// A text over a ball beside a wall is moved in just far enough for the whole
+// of it, grown to its full size, to stay on the screen.
+Vec3 GameManager::keptOnScreen(Object& label, Object& layer, Vec3 point) {
+    auto* box = label.getComponent<engine::RectTransform>();
+    auto* area = layer.getComponent<engine::RectTransform>();
+    if (!box || !area) return point;
+    const float halfWidth = box->size().x * 0.5f;
+    const float reach = std::max(0.f, area->size().x * 0.5f - halfWidth);
+    point.x = std::clamp(point.x, -reach, reach);
+    return point;
+}
+
 void GameManager::floatScoreText(const engine::TemplateRef& text, Vec3 world) {
     // The score texts float in the props bar, over the board.
     Object* layer = menuUi.get();
     if (!text || !layer) return;
     Object& label = engine::instantiate(text, layer);
-    label.transform().setLocalPosition(layerPointOver(*layer, world));
+    label.transform().setLocalPosition(keptOnScreen(label, *layer, layerPointOver(*layer, world)));
 
     engine::Ref<engine::Text> caption(label.getComponentInChildren<engine::Text>(true));
     fadeText(caption, 1, 0.5f);
     engine::Ref<Object> self(&label);
     engine::doScale(label, 1.f, 0.8f).setEase(engine::Ease::OutBounce).onComplete([self, caption] {
         if (!self) return;
-        engine::doLocalMoveY(self, self->transform().position().y + 20, 0.5f).setEase(engine::Ease::Linear);
+        // It floats up by 20 from where it stands in its layer (the layer is
+        // lowered under the board, so its height in the world is not the one
+        // to start from: the text then sank).
+        engine::doLocalMoveY(self, self->transform().localPosition().y + 20, 0.5f).setEase(engine::Ease::Linear);
         fadeText(caption, 0, 0.5f);
     });
     engine::destroy(&label, 2.f);

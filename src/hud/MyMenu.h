@@ -123,6 +123,7 @@ private:
     void restoreButtonLook();
     void enableUnlockedButtons();
     void startGuide(int i);
+    void shadeWholeScreen();
     void refreshCashButton();
     // "Level 3" on each lock, in the player's language.
     void writeLockLabels();

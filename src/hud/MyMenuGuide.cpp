@@ -5,6 +5,8 @@
 // starts. Until then the level cannot be played.
 #include "hud/MyMenu.h"
 
+#include <cmath>
+
 #include "audio/PAudiosManager.h"
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
@@ -40,6 +42,17 @@ std::optional<engine::Vec2> screenPointOf(Object* object) {
 
 }  // namespace
 
+// The level lowers the bar's root from its place on the screen, and its
+// shade with it: the shade grows by twice that drop, about the same centre,
+// so it reaches the top edge again and dims the top bar whole instead of
+// leaving a bright band across it. The root's children keep their places.
+void MyMenu::shadeWholeScreen() {
+    auto* rect = object().getComponent<engine::RectTransform>();
+    if (!rect) return;
+    const float drop = std::abs(object().transform().localPosition().y);
+    rect->sizeDelta = {0, 2 * drop};
+}
+
 void MyMenu::startGuide(int i) {
     Object* guide = guides_[static_cast<size_t>(i)].get();
     if (!guide) return;
@@ -47,6 +60,7 @@ void MyMenu::startGuide(int i) {
     if (shade_) {
         shade_->setEnabled(true);
         shade_->color.a = 1;
+        shadeWholeScreen();
     }
     guide->setActive(true);
     if (Object* intro = childOf(guide, kIntroChild)) {

@@ -214,10 +214,12 @@ engine::Routine DollarDouble::multipliedCount(float start, float target, float s
     gm.dollarNumber += gm.currentDollarNumber;
     keepPendingPayout(0);
     reportDollars(gm);
-    screen::show(paidBadge_, true);
     screen::scale(panel_, 0, 0.5f, engine::Ease::InBack);
     PAudiosManager::play(&PAudiosManager::penqian);
     co_await engine::wait(0.5);
+    // Shown once the panel has gone: as it shrinks it first swells over the
+    // badge's place and its title would stand across the badge.
+    screen::show(paidBadge_, true);
     screen::show(icons_, true);
     icons_->transform().setLocalScale({0, 0, 1});
     co_await engine::finished(screen::scale(icons_, 1, 1.5f, engine::Ease::Linear));

@@ -15,6 +15,7 @@
 #include "ui/SUIManager.h"
 #include "ui/StepsNumber.h"
 #include "ui/Suspended.h"
+#include "ui/Debris.h"
 #include "ui/TemplateOnlyScreens.h"
 #include "ui/Test.h"
 #include "ui/UIFiveStar.h"

@@ -9,8 +9,11 @@
 #include "game/ReadMapInfo.h"
 #include "hud/MyMenu.h"
 #include "hud/PropsGame.h"
+#include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "shooter/PBallController.h"
 #include "shooter/PropShot.h"
 #include "shooter/ShotSupport.h"
@@ -261,6 +264,25 @@ TEST(PropsGuide, EndsOnlyOnTheTapOnItsProp) {
     play.wait(2);
     EXPECT_EQ(play.gm().boomNumber, 3) << "free on its own level";
     EXPECT_EQ(play.gm().moveNum, 9);
+}
+
+// The level lowers the bar, shade and all; the guide's shade still reaches the
+// top edge, so it dims the top bar whole instead of leaving a bright band
+// across its upper half.
+TEST(PropsGuide, ItsShadeDimsTheWholeScreen) {
+    PropsGame play({3, {row("TTTTTRRTTTR")}, 10, {}});
+    ASSERT_TRUE(play.startLevel());
+    play.wait(0.5);
+    auto* rect = play.bar().object().getComponent<engine::RectTransform>();
+    auto* shade = play.bar().object().getComponent<engine::Image>();
+    ASSERT_TRUE(rect && shade);
+    ASSERT_TRUE(shade->enabled());
+    const auto covers = [&](float x, float yFromTop) {
+        return rect->containsScreenPoint({x, engine::Input::kScreenHeight - yFromTop});
+    };
+    EXPECT_TRUE(covers(360, 1)) << "the top edge, behind the top bar";
+    EXPECT_TRUE(covers(100, 40)) << "the level's name";
+    EXPECT_TRUE(covers(360, 1279)) << "the bottom edge";
 }
 
 // --- taps that must not choose ---

@@ -3,6 +3,9 @@
 // and the developer's currency switch.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/GameManager.h"
 #include "locale/Currency.h"
 #include "locale/CurrencyImages.h"
@@ -35,6 +38,29 @@ TEST(CurrencyPictures, DollarBallsAndTheHomeNoteShowTheCountrysMoney) {
         EXPECT_EQ(ball.findChild("mark")->getComponent<engine::SpriteRenderer>()->sprite,
                   std::string("mark_dollar_") + c.code)
             << c.country;
+    }
+}
+
+// The cash icons beside amounts, on buttons and in flights are the country's
+// notes, not green dollar bills beside baht or dong. Each object is shown
+// first, as the screens show their flights and badges in play.
+void collectDollarBills(Object& object, const std::string& path, std::vector<std::string>& found) {
+    object.setActive(true);
+    if (auto* image = object.getComponent<engine::Image>(); image && image->sprite == "icon_dollar")
+        found.push_back(path);
+    for (int i = 0; i < object.childCount(); ++i)
+        collectDollarBills(object.child(i), path + "/" + object.child(i).name, found);
+}
+
+TEST(CurrencyPictures, EveryCashIconOfTheScreensShowsTheCountrysMoney) {
+    HomeScene scene({}, {}, {{"lucky_gold_switch", 1}}, {{"cirCt", "TH"}});
+    scene.home();
+    for (const char* name : {"UIPrefabs/MainUI", "UIPrefabs/UITopMenu", "UIPrefabs/MyMenu", "UIPrefabs/UIWin",
+                             "UIPrefabs/DollarDouble", "UIPrefabs/OpenBox", "UIPrefabs/FlyIcons/flyDollar"}) {
+        Object& screen = engine::instantiate(engine::Resources::loadTemplate(name), nullptr);
+        std::vector<std::string> dollarBills;
+        collectDollarBills(screen, name, dollarBills);
+        EXPECT_EQ(dollarBills, std::vector<std::string>{}) << "green dollar bills in Thailand";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/GameManager.h"
 #include "game/ReadMapInfo.h"
 #include "locale/Localization.h"
+#include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -92,6 +93,38 @@ TEST(HomeScreen, StartPlaysTheStoredLevelAndClosesHome) {
     EXPECT_TRUE(contains(scene.events(), "c_index 0"));
     EXPECT_EQ(scene.game().map().curLeveData.levelId, 3);
     EXPECT_FALSE(scene.shown(EUITYPE::MainUI));
+}
+
+// The collection pieces open over home and close again, by their close button
+// or by a tap on the shade beside the panel; a tap on the panel keeps them.
+TEST(HomeScreen, ThePiecesOpenFromHomeAndCloseByTheirButtonOrTheShade) {
+    HomeScene scene;
+    SUIBase& home = scene.home();
+    const auto tap = [&](float x, float yFromTop) {
+        engine::Input& input = scene.game().scene().input();
+        const engine::Vec2 at{x, engine::Input::kScreenHeight - yFromTop};
+        input.press(at);
+        scene.game().frame();
+        input.release(at);
+        scene.game().run(0.5);
+    };
+    const auto openPieces = [&] {
+        ASSERT_TRUE(scene.press(home, "home/btnDebris"));
+        scene.game().run(0.5);
+        ASSERT_TRUE(scene.shown(EUITYPE::Debris));
+    };
+    openPieces();
+    tap(360, 640);
+    EXPECT_TRUE(scene.shown(EUITYPE::Debris)) << "a tap on the pieces themselves";
+    ASSERT_TRUE(scene.press(*scene.find(EUITYPE::Debris), "panel/close"));
+    scene.game().run(0.5);
+    EXPECT_FALSE(scene.shown(EUITYPE::Debris));
+    EXPECT_TRUE(scene.shown(EUITYPE::MainUI));
+
+    openPieces();
+    tap(360, 1100);
+    EXPECT_FALSE(scene.shown(EUITYPE::Debris)) << "a tap on the shade below the panel";
+    EXPECT_TRUE(scene.shown(EUITYPE::MainUI));
 }
 
 TEST(HomeScreen, TheTabsShowOnePanelEachWithTheirEvents) {
