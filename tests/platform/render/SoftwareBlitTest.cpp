@@ -10,18 +10,14 @@
 #include <string>
 
 #include "platform/render/SoftwareBlit.h"
+#include "SoftwareCanvas.h"
 
 namespace software_blit_test {
 namespace {
 
-struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 100, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+// The canvases of these tests are 120 x 100.
+struct Canvas : software_canvas::Canvas {
+    Canvas() : software_canvas::Canvas(120, 100) {}
 };
 
 // A 64 x 48 page of squares that differ across and down (so a mirror

@@ -7,17 +7,13 @@
 #include <cstdlib>
 
 #include "platform/render/SoftwareTriangles.h"
+#include "SoftwareCanvas.h"
 
 namespace {
 
-struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 240, 240, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+// The canvases of these tests are 240 x 240.
+struct Canvas : software_canvas::Canvas {
+    Canvas() : software_canvas::Canvas(240, 240) {}
 };
 
 SDL_Texture* checker(SDL_Renderer* renderer) {
