@@ -15,26 +15,35 @@ void PSaveMyGameInfo::start() {
     launched_ = true;
 }
 
+PSaveMyGameInfo::Counters PSaveMyGameInfo::countersNow() const {
+    const GameManager& gm = *GameManager::Instance;
+    return {gm.LeveL,        gm.gold,     gm.boomNumber, gm.caiqiuNumber, gm.lightningNmber,
+            gm.laserNumber,  gm.hammerNumber, gm.proIndex, gameNumber,  gm.goldNumber,
+            gm.dollarNumber, gm.amazonNumber};
+}
+
 void PSaveMyGameInfo::storeCounters() {
-    const GameManager* gm = GameManager::Instance;
-    if (!gm || !launched_) return;
+    if (!GameManager::Instance || !launched_) return;
+    const Counters c = countersNow();
+    stored_ = c;
     auto& p = engine::PlayerPrefs::instance();
-    p.setInt("hightScore", gm->LeveL);
-    p.setInt("gold", gm->gold);
-    p.setInt("boomNumber", gm->boomNumber);
-    p.setInt("caiqiuNumber", gm->caiqiuNumber);
-    p.setInt("lightningNmber", gm->lightningNmber);
-    p.setInt("laserNumber", gm->laserNumber);
-    p.setInt("hammerNumber", gm->hammerNumber);
-    p.setInt("proIndex", gm->proIndex);
-    p.setInt("gameNumber", gameNumber);
-    p.setInt("goldNumber", gm->goldNumber);
-    p.setFloat("dollarNumber", gm->dollarNumber);
-    p.setFloat("amazonNumber", gm->amazonNumber);
+    p.setInt("hightScore", c.level);
+    p.setInt("gold", c.gold);
+    p.setInt("boomNumber", c.boom);
+    p.setInt("caiqiuNumber", c.rainbow);
+    p.setInt("lightningNmber", c.lightning);
+    p.setInt("laserNumber", c.laser);
+    p.setInt("hammerNumber", c.hammer);
+    p.setInt("proIndex", c.propIndex);
+    p.setInt("gameNumber", c.gameNumber);
+    p.setInt("goldNumber", c.goldNumber);
+    p.setFloat("dollarNumber", c.dollars);
+    p.setFloat("amazonNumber", c.amazon);
 }
 
 void PSaveMyGameInfo::lateUpdate() {
-    storeCounters();  // no change, no work: the store keeps only what differs
+    // Every frame only looks: the store is written in the frame a counter changes.
+    if (GameManager::Instance && launched_ && countersNow() != stored_) storeCounters();
     const GameManager* gm = GameManager::Instance;
     if (gm && gm->desBallObj != savedList_) {
         savedList_ = gm->desBallObj;

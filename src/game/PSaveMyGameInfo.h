@@ -7,6 +7,7 @@
 // counters also go to the store in the frame they change, and a changed
 // collected-pickup list goes to the snapshot on the background writer; the
 // store then reaches the disk by itself (PlayerPrefs::autosave).
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -30,7 +31,17 @@ public:
     void save();
 
 private:
+    // The counters the save step writes, in its order.
+    struct Counters {
+        int level = 0, gold = 0, boom = 0, rainbow = 0, lightning = 0, laser = 0, hammer = 0, propIndex = 0,
+            gameNumber = 0, goldNumber = 0;
+        float dollars = 0, amazon = 0;
+        bool operator==(const Counters&) const = default;
+    };
+    Counters countersNow() const;
     void storeCounters();
+
+    std::optional<Counters> stored_;  // what the store was last given
 
     std::vector<engine::Vec2> savedList_;  // the list the snapshot holds (or is being written with)
     bool launched_ = false;

@@ -363,8 +363,11 @@ void MyMenu::showPowerReady(bool full) {
 void MyMenu::update() {
     // The number keys pick the props in the bar's order.
     const engine::Input& input = object().scene().input();
+    static const std::array<std::string, kPropCount> digits = {"1", "2", "3", "4", "5"};
+    static const std::array<std::string, kPropCount> keypad = {"keypad_1", "keypad_2", "keypad_3", "keypad_4", "keypad_5"};
     for (int n = 1; n <= kPropCount; ++n)
-        if (input.keyDown(std::to_string(n)) || input.keyDown("keypad_" + std::to_string(n))) pickProp(n);
+        if (input.keyDown(digits[static_cast<size_t>(n - 1)]) || input.keyDown(keypad[static_cast<size_t>(n - 1)]))
+            pickProp(n);
     if (showPow2 && powerFull()) {
         showPow2 = false;
         startRoutine("pulseGlow", pulseGlow());

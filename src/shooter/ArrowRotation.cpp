@@ -7,11 +7,23 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/SUIManager.h"
 
 namespace hexpop {
 
 using engine::Color;
 using engine::Ease;
+
+namespace {
+
+// The home screen hides the whole level behind it.
+bool homeScreenUp() {
+    const SUIManager* ui = SUIManager::Instance;
+    SUIBase* home = ui ? ui->find(EUITYPE::MainUI) : nullptr;
+    return home && ui->UIHadInVisibleList(home);
+}
+
+}  // namespace
 
 void ArrowRotation::update() {
     GameManager& gm = *GameManager::Instance;
@@ -27,6 +39,9 @@ void ArrowRotation::update() {
         gm.changeText = false;
         pulseLabel();
     }
+    // Nobody sees the arrow under the home screen: it waits there instead of
+    // keeping the window drawing 60 frames a second that show nothing.
+    if (homeScreenUp()) return;
     nowTime += object().scene().time().deltaTime;
     if (nowTime >= nextTime) {
         nowTime = 0;

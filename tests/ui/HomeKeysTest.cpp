@@ -6,7 +6,9 @@
 
 #include "game/GameManager.h"
 #include "game/GameSceneHarness.h"
+#include "platform/core/Input.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "ui/SUIManager.h"
 #include "ui/home/HomeKeys.h"
 #include "ui/home/MainUI.h"

@@ -32,8 +32,18 @@ void blendRowOver(Uint32* row, const Uint32* texels, int count) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
     const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);  // the source's alpha counts as 255
     const __m128i alphaMask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i opaque = _mm_set1_epi32(255);
     for (; x + 4 <= count; x += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+        // Four clear texels leave the row as it is, four opaque ones replace
+        // it (what the sums below give, without working them out): most of a
+        // turned sprite's box is one or the other.
+        const __m128i alphas = _mm_srli_epi32(t, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaque)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), t);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         auto half = [&](__m128i t16, __m128i d16) {
             // Each pixel's alpha in all four of its lanes.

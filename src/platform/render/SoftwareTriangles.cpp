@@ -102,9 +102,16 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
             Uint32 texelsOfSpan[kChunk];
             for (int from = x0; from < x1; from += kChunk) {
                 const int n = std::min(kChunk, x1 - from);
+                // The texel position moves in a straight line: when both ends
+                // of the chunk lie on the texture, every texel between does.
+                auto inside = [&](std::int64_t p, std::int64_t size) { return p >= 0 && (p >> 16) < size; };
+                const std::int64_t lastX = tx + (n - 1) * stepX, lastY = ty + (n - 1) * stepY;
+                const bool onTexture =
+                    inside(tx, tex->width) && inside(lastX, tex->width) && inside(ty, tex->height) && inside(lastY, tex->height);
                 for (int k = 0; k < n; ++k) {
-                    const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
-                    const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
+                    const int x = onTexture ? static_cast<int>(tx >> 16) : std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
+                    const int y2 =
+                        onTexture ? static_cast<int>(ty >> 16) : std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
                     tx += stepX, ty += stepY;
                     const Uint32 t = tex->at(x, y2);
                     texelsOfSpan[k] = white ? t
