@@ -11,7 +11,15 @@ namespace engine {
 
 namespace {
 
-Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.f)); }
+// A channel in 0..1 as a byte, halves rounded up as lround would, without its
+// library call (every vertex of every frame comes through here); the part
+// after the point of a float under 256 is exact. NaN is 0.
+Uint8 toByte(float v) {
+    float scaled = clamp01(v) * 255.f;
+    if (!(scaled >= 0.f)) return 0;
+    int whole = static_cast<int>(scaled);
+    return static_cast<Uint8>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
 // An axis-aligned quad within a pixel of its texture's size, showing the
