@@ -5,6 +5,7 @@
 
 #include "platform/render/DamageRegion.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
 
@@ -22,19 +23,9 @@ bool meets(const SDL_Rect& a, const SDL_Rect& b) { return !rectEmpty(intersectRe
 // whole. Turned triangles are filled pixel by pixel and match in any clip.
 bool drawsDifferentlyWhenClipped(const DisplayList& list, const DrawCommand& c) {
     if (c.kind != DrawCommand::Kind::Geometry || !c.texture || c.exact) return false;
-    const SDL_Vertex* v = list.vertices(c);
-    const int* idx = list.indices(c);
-    for (int i = 0; i + 2 < c.indexCount; i += 3) {
-        bool level = false, upright = false;
-        for (int e = 0; e < 3; ++e) {
-            const SDL_FPoint& p = v[idx[i + e]].position;
-            const SDL_FPoint& q = v[idx[i + (e + 1) % 3]].position;
-            level = level || p.y == q.y;
-            upright = upright || p.x == q.x;
-        }
-        if (level && upright) return true;
-    }
-    return c.indexCount % 3 != 0;
+    // What the triangle fill does not take stays with SDL's copies.
+    if (c.indexCount % 3 != 0) return true;
+    return c.indexCount > 0 && !fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
