@@ -31,16 +31,18 @@ std::uint64_t mix(std::uint64_t hash, const void* data, size_t size) {
 }
 
 std::uint64_t headerHash(const DrawCommand& c) {
-    std::uint64_t h = 14695981039346656037ull;
-    const auto kind = static_cast<unsigned>(c.kind);
-    h = mix(h, &kind, sizeof kind);
-    const unsigned flags = (c.exact ? 1u : 0u) | (c.reblend ? 2u : 0u);
-    h = mix(h, &flags, sizeof flags);
-    h = mix(h, &c.texture, sizeof c.texture);
-    h = mix(h, &c.clip, sizeof c.clip);
-    h = mix(h, &c.color, sizeof c.color);
-    h = mix(h, &c.rect, sizeof c.rect);
-    return h;
+    // The fields that say what a command draws, packed without padding and hashed in one go.
+    struct Header {
+        std::uint32_t kindAndFlags;
+        SDL_Color color;
+        const Texture* texture;
+        SDL_Rect clip;
+        SDL_FRect rect;
+    };
+    static_assert(sizeof(Header) == 4 + 4 + sizeof(void*) + sizeof(SDL_Rect) + sizeof(SDL_FRect));
+    const Header header{static_cast<std::uint32_t>(c.kind) << 2 | (c.exact ? 1u : 0u) | (c.reblend ? 2u : 0u), c.color,
+                        c.texture, c.clip, c.rect};
+    return mix(14695981039346656037ull, &header, sizeof header);
 }
 
 SDL_Rect outerPixels(float minX, float minY, float maxX, float maxY) {

@@ -212,7 +212,9 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
         Uint32 source[kChunk];
         for (int from = x0; from < x1; from += kChunk) {
             const int n = std::min(kChunk, x1 - from);
-            if (!tex && !flat && shadesInLanes(cr, cg, cb, ca, dr, dg, db, da, n)) {
+            if (!tex && flat) {
+                std::fill_n(source, n, (fa << 24) | (fr << 16) | (fg << 8) | fb);
+            } else if (!tex && shadesInLanes(cr, cg, cb, ca, dr, dg, db, da, n)) {
                 shadeSpan(source, n, cr, cg, cb, ca, dr, dg, db, da);
                 cr += dr * n, cg += dg * n, cb += db * n, ca += da * n;
             } else {
