@@ -190,9 +190,7 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
                         onTexture ? static_cast<int>(ty >> 16) : std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
                     tx += stepX, ty += stepY;
                     const Uint32 t = tex->at(x, y2);
-                    texelsOfSpan[k] = white ? t
-                                            : div255((t >> 24) * fa) << 24 | div255(((t >> 16) & 255) * fr) << 16 |
-                                                  div255(((t >> 8) & 255) * fg) << 8 | div255((t & 255) * fb);
+                    texelsOfSpan[k] = white ? t : tintTexel(t, fr, fg, fb, fa);
                 }
                 blendRowOver(row + from, texelsOfSpan, n);
             }

@@ -30,7 +30,11 @@ SDL_Texture* checker(SDL_Renderer* renderer) {
     return t;
 }
 
-TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
+// Tinted, and faded without a tint (the hint arrow fading in and out).
+class TurnedSprite : public ::testing::TestWithParam<SDL_Color> {};
+
+TEST_P(TurnedSprite, FilledMatchesSdlsButForItsEdge) {
+    const SDL_Color tint = GetParam();
     Canvas sdl, ours;
     SDL_Texture* a = checker(sdl.renderer);
     SDL_Texture* b = checker(ours.renderer);
@@ -41,7 +45,7 @@ TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
     for (int i = 0; i < 4; ++i)
         v[i] = {{cx + half[i].x * std::cos(angle) - half[i].y * std::sin(angle),
                  cy + half[i].x * std::sin(angle) + half[i].y * std::cos(angle)},
-                {255, 230, 200, 220},
+                tint,
                 uv[i]};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     ASSERT_TRUE(engine::fillsAsTriangles(v, idx, 6));
@@ -72,6 +76,10 @@ TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
 
 // The aim line: untextured triangles whose colour and alpha fade along the
 // strip, some channels running past 0..255 between the vertices' rounding.
+INSTANTIATE_TEST_SUITE_P(Tints, TurnedSprite,
+                         ::testing::Values(SDL_Color{255, 230, 200, 220}, SDL_Color{255, 255, 255, 150}),
+                         [](const auto& info) { return info.param.g == 255 ? "Faded" : "Tinted"; });
+
 TEST(SoftwareTriangles, AShadedStripMatchesSdlsButForItsEdge) {
     Canvas sdl, ours;
     std::vector<SDL_Vertex> v;
