@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/render/SoftwareBlit.h"
+#include "platform/render/SoftwareStretch.h"
 #include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
@@ -143,6 +144,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
 bool RenderContext::direct(const DisplayList& list, const DrawCommand& c) const {
     if (!directTarget_ || c.kind != DrawCommand::Kind::Geometry) return false;
     if (c.exact) return c.texture && c.vertexCount == 4;
+    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount)) return true;
     return fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
 }
 
@@ -157,6 +159,8 @@ bool RenderContext::drawDirect(const DisplayList& list, const DrawCommand& c, co
     const bool blend = c.reblend || mode == SDL_BLENDMODE_BLEND;
     SDL_RenderFlush(renderer_);  // what lies below is drawn first
     if (c.exact) return blitQuad(directTarget_, handle, list.vertices(c), clip, blend);
+    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount))
+        return stretchQuad(directTarget_, handle, list.vertices(c), clip, blend);
     return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip, blend);
 }
 
