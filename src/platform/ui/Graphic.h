@@ -2,6 +2,7 @@
 // Base of everything drawn on the screen layer (Image, RawImage, Text).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiDrawMemo.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ public:
     Color color = Color::white();
     // Takes pointer presses (and hides what is below it from them).
     bool raycastTarget = true;
+
+    UiDrawMemo drawMemo;  // the drawing's, see UiDrawMemo
 };
 
 }  // namespace engine

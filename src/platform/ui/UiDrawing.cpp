@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/render/RenderContext.h"
@@ -54,40 +55,96 @@ std::vector<UvSpan> repeatSpans(float start, float length) {
     return spans;
 }
 
-}  // namespace
+// What a fresh drawing asked of the sprite cache.
+enum class SpriteAsk {
+    None,       // nothing
+    Settled,    // an entry the same request gets again: a kept drawing asks for it as well
+    Unsettled,  // a stepped stand-in, or nothing found: the next frame may differ, so nothing is kept
+};
 
-void drawImage(Image& image, const UiNode& node, RenderContext& context) {
+SpriteAsk askedFor(const RenderContext& context, const SpriteMemo& memo, const Texture* texture) {
+    return context.spriteRemembers(memo, texture) ? SpriteAsk::Settled : SpriteAsk::Unsettled;
+}
+
+// The part of the key every graphic shares.
+UiDrawKey commonKey(const Graphic& graphic, const UiNode& node, const RenderContext& context) {
+    UiDrawKey key;
+    std::memset(static_cast<void*>(&key), 0, sizeof key);  // every byte, so that keys compare bit for bit
+    key.context = context.serial();
+    key.spriteGeneration = context.spriteGeneration();
+    key.outScale = context.outputScale();
+    key.outOffset = context.outputOffset();
+    key.clip = context.currentClip();
+    key.toLayer = node.toLayer;
+    key.rect = node.rect;
+    key.alpha = node.alpha;
+    key.color = graphic.color;
+    return key;
+}
+
+// Records the graphic's kept draws again when nothing its drawing reads has
+// changed since they were kept; false when it must be drawn afresh.
+bool repeatKept(Graphic& graphic, const UiDrawKey& key, const std::string& name, const std::string& text,
+                const SpriteMemo* sprite, RenderContext& context) {
+    UiDrawMemo& memo = graphic.drawMemo;
+    if (!memo.valid || !context.records() || !memo.key.sameAs(key) || memo.name != name || memo.text != text)
+        return false;
+    // Asking for the sprite again would only count it as used this frame.
+    if (memo.touchesSprite && !context.touchSprite(*sprite)) return false;
+    return context.repeat(memo.draws);
+}
+
+// Keeps what a fresh drawing recorded since `from`, unless its sprite may come out differently next frame.
+void keepDrawn(Graphic& graphic, UiDrawKey key, const std::string& name, const std::string& text, SpriteAsk ask,
+               const RenderContext::KeepFrom& from, const RenderContext& context) {
+    UiDrawMemo& memo = graphic.drawMemo;
+    memo.valid = ask != SpriteAsk::Unsettled && context.records();
+    if (!memo.valid) return;
+    key.spriteGeneration = context.spriteGeneration();  // a lookup may have let an old size go
+    memo.key = key;
+    memo.touchesSprite = ask == SpriteAsk::Settled;
+    memo.name = name;
+    memo.text = text;
+    context.keepSince(from, memo.draws);
+}
+
+SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) {
     Color color = faded(image.color, node.alpha);
-    if (color.a <= 0) return;
+    if (color.a <= 0) return SpriteAsk::None;
     UiRect area = node.rect;
     if (image.preserveAspect && !image.sprite.empty())
         area = fitAspect(area, context.spriteNaturalSize(image.sprite, &image.spriteMemo));
     Vec2 pixels = pixelSize(node, area.size);
-    if (pixels.x < 0.01f || pixels.y < 0.01f) return;
+    if (pixels.x < 0.01f || pixels.y < 0.01f) return SpriteAsk::None;
 
     TexturePtr texture;
+    SpriteAsk ask = SpriteAsk::None;
     if (!image.sprite.empty()) {
         texture = context.sprite(image.sprite, pixels.x, pixels.y, &image.spriteMemo);
-        if (!texture) return;  // a missing sprite is logged by the context and not drawn
+        ask = askedFor(context, image.spriteMemo, texture.get());
+        if (!texture) return ask;  // a missing sprite is logged by the context and not drawn
     }
 
     FillMesh mesh = fillMesh(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
-    if (mesh.indices.empty()) return;
+    if (mesh.indices.empty()) return ask;
     std::vector<Vertex> vertices;
     vertices.reserve(mesh.points.size());
     for (Vec2 p : mesh.points) vertices.push_back({toPixel(node, area.pointAt(p)), color, {p.x, 1 - p.y}});
     context.drawTriangles(texture.get(), vertices, mesh.indices);
+    return ask;
 }
 
-void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
+SpriteAsk recordRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
     Color color = faded(image.color, node.alpha);
     const UiRect& uv = image.uvRect;
-    if (color.a <= 0 || image.texture.empty() || uv.size.x <= 0 || uv.size.y <= 0) return;
+    if (color.a <= 0 || image.texture.empty() || uv.size.x <= 0 || uv.size.y <= 0) return SpriteAsk::None;
     Vec2 pixels = pixelSize(node, node.rect.size);
-    if (pixels.x < 0.01f || pixels.y < 0.01f) return;
+    if (pixels.x < 0.01f || pixels.y < 0.01f) return SpriteAsk::None;
     // One copy of the texture spans rect / uv size on screen.
-    TexturePtr texture = context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y);
-    if (!texture) return;
+    TexturePtr texture =
+        context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y, &image.spriteMemo);
+    SpriteAsk ask = askedFor(context, image.spriteMemo, texture.get());
+    if (!texture) return ask;
 
     const UiRect& r = node.rect;
     for (const UvSpan& sx : repeatSpans(uv.min.x, uv.size.x)) {
@@ -102,9 +159,10 @@ void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
                              color);
         }
     }
+    return ask;
 }
 
-void drawText(Text& text, const UiNode& node, RenderContext& context) {
+void recordText(Text& text, const UiNode& node, RenderContext& context) {
     Color color = faded(text.color, node.alpha);
     if (color.a <= 0) return;
     // Rasterised at the render target's own pixel size: sharp in any window.
@@ -128,6 +186,42 @@ void drawText(Text& text, const UiNode& node, RenderContext& context) {
     std::array<Vec2, 4> corners{toPixel(node, {left, top}), toPixel(node, {left + w, top}),
                                 toPixel(node, {left + w, top - h}), toPixel(node, {left, top - h})};
     context.drawQuad(image->texture.get(), corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, color);
+}
+
+}  // namespace
+
+void drawImage(Image& image, const UiNode& node, RenderContext& context) {
+    UiDrawKey key = commonKey(image, node, context);
+    key.fillMethod = static_cast<std::int32_t>(image.fillMethod);
+    key.fillOrigin = image.fillOrigin;
+    key.imageFlags = (image.fillClockwise ? 1 : 0) | (image.preserveAspect ? 2 : 0);
+    key.fillAmount = image.fillAmount();
+    static const std::string kNoText;
+    if (repeatKept(image, key, image.sprite, kNoText, &image.spriteMemo, context)) return;
+    const RenderContext::KeepFrom from = context.keepFrom();
+    keepDrawn(image, key, image.sprite, kNoText, recordImage(image, node, context), from, context);
+}
+
+void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
+    UiDrawKey key = commonKey(image, node, context);
+    key.uvRect = image.uvRect;
+    static const std::string kNoText;
+    if (repeatKept(image, key, image.texture, kNoText, &image.spriteMemo, context)) return;
+    const RenderContext::KeepFrom from = context.keepFrom();
+    keepDrawn(image, key, image.texture, kNoText, recordRawImage(image, node, context), from, context);
+}
+
+void drawText(Text& text, const UiNode& node, RenderContext& context) {
+    UiDrawKey key = commonKey(text, node, context);
+    key.fontSize = text.fontSize;
+    key.alignment = static_cast<std::int32_t>(text.alignment);
+    key.textFlags = (text.wrap ? 1 : 0) | (text.bestFit ? 2 : 0);
+    key.bestFitMinSize = text.bestFitMinSize;
+    key.lineSpacing = text.lineSpacing;
+    if (repeatKept(text, key, text.font, text.text, nullptr, context)) return;
+    const RenderContext::KeepFrom from = context.keepFrom();
+    recordText(text, node, context);
+    keepDrawn(text, key, text.font, text.text, SpriteAsk::None, from, context);
 }
 
 }  // namespace engine
