@@ -2,7 +2,7 @@
 // Base of everything drawn on the screen layer (Image, RawImage, Text).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/ui/UiDrawMemo.h"
+#include "platform/render/DrawMemo.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ public:
     // Takes pointer presses (and hides what is below it from them).
     bool raycastTarget = true;
 
-    UiDrawMemo drawMemo;  // the drawing's, see UiDrawMemo
+    DrawMemo drawMemo;  // the drawing's, see DrawMemo
 };
 
 }  // namespace engine

@@ -55,57 +55,35 @@ std::vector<UvSpan> repeatSpans(float start, float length) {
     return spans;
 }
 
-// What a fresh drawing asked of the sprite cache.
-enum class SpriteAsk {
-    None,       // nothing
-    Settled,    // an entry the same request gets again: a kept drawing asks for it as well
-    Unsettled,  // a stepped stand-in, or nothing found: the next frame may differ, so nothing is kept
+using SpriteAsk = DrawMemo::SpriteAsk;
+
+// Everything an element's drawing reads besides the render context and its
+// strings: plain words without padding, compared bit for bit.
+struct UiDrawKey {
+    UiMatrix toLayer;
+    UiRect rect;
+    float alpha;
+    Color color;
+    // Image
+    std::int32_t fillMethod, fillOrigin, imageFlags;
+    float fillAmount;
+    // RawImage
+    UiRect uvRect;
+    // Text
+    std::int32_t fontSize, alignment, textFlags, bestFitMinSize;
+    float lineSpacing;
 };
+static_assert(sizeof(UiDrawKey) == 28 * 4, "UiDrawKey must have no padding");
 
-SpriteAsk askedFor(const RenderContext& context, const SpriteMemo& memo, const Texture* texture) {
-    return context.spriteRemembers(memo, texture) ? SpriteAsk::Settled : SpriteAsk::Unsettled;
-}
-
-// The part of the key every graphic shares.
-UiDrawKey commonKey(const Graphic& graphic, const UiNode& node, const RenderContext& context) {
+// The part of the key every graphic shares; the rest is zero.
+UiDrawKey commonKey(const Graphic& graphic, const UiNode& node) {
     UiDrawKey key;
-    std::memset(static_cast<void*>(&key), 0, sizeof key);  // every byte, so that keys compare bit for bit
-    key.context = context.serial();
-    key.spriteGeneration = context.spriteGeneration();
-    key.outScale = context.outputScale();
-    key.outOffset = context.outputOffset();
-    key.clip = context.currentClip();
+    std::memset(static_cast<void*>(&key), 0, sizeof key);
     key.toLayer = node.toLayer;
     key.rect = node.rect;
     key.alpha = node.alpha;
     key.color = graphic.color;
     return key;
-}
-
-// Records the graphic's kept draws again when nothing its drawing reads has
-// changed since they were kept; false when it must be drawn afresh.
-bool repeatKept(Graphic& graphic, const UiDrawKey& key, const std::string& name, const std::string& text,
-                const SpriteMemo* sprite, RenderContext& context) {
-    UiDrawMemo& memo = graphic.drawMemo;
-    if (!memo.valid || !context.records() || !memo.key.sameAs(key) || memo.name != name || memo.text != text)
-        return false;
-    // Asking for the sprite again would only count it as used this frame.
-    if (memo.touchesSprite && !context.touchSprite(*sprite)) return false;
-    return context.repeat(memo.draws);
-}
-
-// Keeps what a fresh drawing recorded since `from`, unless its sprite may come out differently next frame.
-void keepDrawn(Graphic& graphic, UiDrawKey key, const std::string& name, const std::string& text, SpriteAsk ask,
-               const RenderContext::KeepFrom& from, const RenderContext& context) {
-    UiDrawMemo& memo = graphic.drawMemo;
-    memo.valid = ask != SpriteAsk::Unsettled && context.records();
-    if (!memo.valid) return;
-    key.spriteGeneration = context.spriteGeneration();  // a lookup may have let an old size go
-    memo.key = key;
-    memo.touchesSprite = ask == SpriteAsk::Settled;
-    memo.name = name;
-    memo.text = text;
-    context.keepSince(from, memo.draws);
 }
 
 SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) {
@@ -121,7 +99,7 @@ SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) 
     SpriteAsk ask = SpriteAsk::None;
     if (!image.sprite.empty()) {
         texture = context.sprite(image.sprite, pixels.x, pixels.y, &image.spriteMemo);
-        ask = askedFor(context, image.spriteMemo, texture.get());
+        ask = DrawMemo::asked(context, image.spriteMemo, texture.get());
         if (!texture) return ask;  // a missing sprite is logged by the context and not drawn
     }
 
@@ -143,7 +121,7 @@ SpriteAsk recordRawImage(RawImage& image, const UiNode& node, RenderContext& con
     // One copy of the texture spans rect / uv size on screen.
     TexturePtr texture =
         context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y, &image.spriteMemo);
-    SpriteAsk ask = askedFor(context, image.spriteMemo, texture.get());
+    SpriteAsk ask = DrawMemo::asked(context, image.spriteMemo, texture.get());
     if (!texture) return ask;
 
     const UiRect& r = node.rect;
@@ -191,37 +169,40 @@ void recordText(Text& text, const UiNode& node, RenderContext& context) {
 }  // namespace
 
 void drawImage(Image& image, const UiNode& node, RenderContext& context) {
-    UiDrawKey key = commonKey(image, node, context);
+    UiDrawKey key = commonKey(image, node);
     key.fillMethod = static_cast<std::int32_t>(image.fillMethod);
     key.fillOrigin = image.fillOrigin;
     key.imageFlags = (image.fillClockwise ? 1 : 0) | (image.preserveAspect ? 2 : 0);
     key.fillAmount = image.fillAmount();
     static const std::string kNoText;
-    if (repeatKept(image, key, image.sprite, kNoText, &image.spriteMemo, context)) return;
-    const RenderContext::KeepFrom from = context.keepFrom();
-    keepDrawn(image, key, image.sprite, kNoText, recordImage(image, node, context), from, context);
+    DrawMemo& memo = image.drawMemo;
+    if (memo.repeat(key, image.sprite, kNoText, &image.spriteMemo, context)) return;
+    memo.begin(context);
+    memo.keep(key, image.sprite, kNoText, recordImage(image, node, context), context);
 }
 
 void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
-    UiDrawKey key = commonKey(image, node, context);
+    UiDrawKey key = commonKey(image, node);
     key.uvRect = image.uvRect;
     static const std::string kNoText;
-    if (repeatKept(image, key, image.texture, kNoText, &image.spriteMemo, context)) return;
-    const RenderContext::KeepFrom from = context.keepFrom();
-    keepDrawn(image, key, image.texture, kNoText, recordRawImage(image, node, context), from, context);
+    DrawMemo& memo = image.drawMemo;
+    if (memo.repeat(key, image.texture, kNoText, &image.spriteMemo, context)) return;
+    memo.begin(context);
+    memo.keep(key, image.texture, kNoText, recordRawImage(image, node, context), context);
 }
 
 void drawText(Text& text, const UiNode& node, RenderContext& context) {
-    UiDrawKey key = commonKey(text, node, context);
+    UiDrawKey key = commonKey(text, node);
     key.fontSize = text.fontSize;
     key.alignment = static_cast<std::int32_t>(text.alignment);
     key.textFlags = (text.wrap ? 1 : 0) | (text.bestFit ? 2 : 0);
     key.bestFitMinSize = text.bestFitMinSize;
     key.lineSpacing = text.lineSpacing;
-    if (repeatKept(text, key, text.font, text.text, nullptr, context)) return;
-    const RenderContext::KeepFrom from = context.keepFrom();
+    DrawMemo& memo = text.drawMemo;
+    if (memo.repeat(key, text.font, text.text, nullptr, context)) return;
+    memo.begin(context);
     recordText(text, node, context);
-    keepDrawn(text, key, text.font, text.text, SpriteAsk::None, from, context);
+    memo.keep(key, text.font, text.text, SpriteAsk::None, context);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../render/SameCommands.h"
 #include "UiFixture.h"
 #include "platform/render/DisplayList.h"
 #include "platform/ui/CanvasGroup.h"
@@ -52,12 +53,10 @@ int frameMatchingFresh(Screen& s, RenderContext& context) {
     const int repeatedBefore = context.drawsRepeated();
     DisplayList kept = record(s.ui.scene, context);
     const int repeated = context.drawsRepeated() - repeatedBefore;
-    for (Graphic* g : s.graphics) g->drawMemo.valid = false;
+    for (Graphic* g : s.graphics) g->drawMemo.forget();
     DisplayList fresh = record(s.ui.scene, context);
     EXPECT_EQ(context.drawsRepeated() - repeatedBefore, repeated) << "nothing kept, nothing repeated";
-    EXPECT_EQ(kept.commands().size(), fresh.commands().size());
-    for (size_t i = 0; i < std::min(kept.commands().size(), fresh.commands().size()); ++i)
-        EXPECT_TRUE(kept.same(kept.commands()[i], fresh, fresh.commands()[i])) << "command " << i;
+    rendertest::expectSameCommands(kept, fresh);
     return repeated;
 }
 
@@ -133,7 +132,7 @@ TEST(UiKeptDraws, KeptDrawsStopWhenTheirTextureIsGone) {
     // The label emptied and filled again with the same words (a language
     // changed there and back): its picture is made anew, and draws kept from
     // before name a texture that is gone.
-    const UiDrawMemo before = s.label.drawMemo;
+    const DrawMemo before = s.label.drawMemo;
     s.label.text = "";
     frameMatchingFresh(s, context);
     s.label.text = "Level 2";
