@@ -184,20 +184,26 @@ bool DisplayList::append(const KeptDraws& kept) {
     const size_t holdsBefore = holds_.size();
     for (size_t i = 0; i < kept.commands.size(); ++i) {
         if (!kept.commands[i].texture) continue;
-        TexturePtr hold = std::const_pointer_cast<Texture>(kept.textures[i].lock());
+        const std::weak_ptr<const Texture>& weak = kept.textures[i];
+        // Held already by the command before (the same owner: a weak pointer
+        // keeps its owner's record, so no other texture can have taken it).
+        if (!holds_.empty() && !holds_.back().owner_before(weak) && !weak.owner_before(holds_.back()))
+            continue;
+        TexturePtr hold = std::const_pointer_cast<Texture>(weak.lock());
         if (!hold) {
             holds_.resize(holdsBefore);
             return false;
         }
-        if (holds_.empty() || holds_.back() != hold) holds_.push_back(std::move(hold));
+        holds_.push_back(std::move(hold));
     }
     const int vertexBase = static_cast<int>(vertices_.size()), indexBase = static_cast<int>(indices_.size());
-    for (DrawCommand c : kept.commands) {
-        if (c.kind == DrawCommand::Kind::Geometry) {
-            c.firstVertex += vertexBase;
-            c.firstIndex += indexBase;
-        }
-        commands_.push_back(c);
+    const size_t first = commands_.size();
+    commands_.insert(commands_.end(), kept.commands.begin(), kept.commands.end());
+    for (size_t i = first; i < commands_.size(); ++i) {
+        DrawCommand& c = commands_[i];
+        if (c.kind != DrawCommand::Kind::Geometry) continue;
+        c.firstVertex += vertexBase;
+        c.firstIndex += indexBase;
     }
     vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
     indices_.insert(indices_.end(), kept.indices.begin(), kept.indices.end());
