@@ -26,7 +26,7 @@ bool DrawMemo::sameContext(const RenderContext& context) const {
 
 bool DrawMemo::repeatBytes(const void* key, size_t size, const std::string& name, const std::string& text,
                            const SpriteMemo* sprite, RenderContext& context) {
-    if (!valid_ || !context.records() || size != key_.size() || !sameBits(key, key_.data(), size) ||
+    if (!valid_ || !context.records() || size != keySize_ || !sameBits(key, key_, size) ||
         !sameContext(context) || name != name_ || text != text_)
         return false;
     // Asking for the sprite again would only count it as used this frame.
@@ -44,8 +44,8 @@ void DrawMemo::keepBytes(const void* key, size_t size, const std::string& name, 
                          SpriteAsk ask, const RenderContext& context) {
     valid_ = ask != SpriteAsk::Unsettled && context.records();
     if (!valid_) return;
-    const auto* bytes = static_cast<const unsigned char*>(key);
-    key_.assign(bytes, bytes + size);
+    std::memcpy(key_, key, size);
+    keySize_ = size;
     name_ = name;
     text_ = text;
     touchesSprite_ = ask == SpriteAsk::Settled;

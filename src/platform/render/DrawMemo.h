@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DisplayList.h"
@@ -34,10 +33,13 @@ public:
     // Records the kept draws again when they were kept under this key and
     // these strings, in this context as it stands; false when the component
     // must draw afresh. `sprite` is the memo the drawing asks the cache with.
+    // The largest key a component may use.
+    static constexpr size_t kKeyCapacity = 128;
+
     template <class Key>
     bool repeat(const Key& key, const std::string& name, const std::string& text, const SpriteMemo* sprite,
                 RenderContext& context) {
-        static_assert(std::is_trivially_copyable_v<Key>);
+        static_assert(std::is_trivially_copyable_v<Key> && sizeof(Key) <= kKeyCapacity);
         return repeatBytes(&key, sizeof key, name, text, sprite, context);
     }
     // Marks where a fresh drawing starts recording.
@@ -46,7 +48,7 @@ public:
     template <class Key>
     void keep(const Key& key, const std::string& name, const std::string& text, SpriteAsk ask,
               const RenderContext& context) {
-        static_assert(std::is_trivially_copyable_v<Key>);
+        static_assert(std::is_trivially_copyable_v<Key> && sizeof(Key) <= kKeyCapacity);
         keepBytes(&key, sizeof key, name, text, ask, context);
     }
     // Drops what is kept: the next drawing is fresh.
@@ -66,7 +68,8 @@ private:
     float outScale_ = 0;
     Vec2 outOffset_{};
     SDL_Rect clip_{};
-    std::vector<unsigned char> key_;
+    size_t keySize_ = 0;
+    alignas(8) unsigned char key_[kKeyCapacity] = {};  // held here, beside the flags, not behind a pointer
     std::string name_, text_;
     DisplayList::Mark from_;
     int drawCallsFrom_ = 0;
