@@ -159,6 +159,59 @@ void DisplayList::clear() {
     holds_.clear();
 }
 
+void KeptDraws::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    textures.clear();
+}
+
+void DisplayList::keepSince(const Mark& from, KeptDraws& kept) const {
+    kept.clear();
+    const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
+    for (size_t i = from.commands; i < commands_.size(); ++i) {
+        DrawCommand c = commands_[i];
+        if (c.kind == DrawCommand::Kind::Geometry) {
+            c.firstVertex -= vertexBase;
+            c.firstIndex -= indexBase;
+        }
+        kept.commands.push_back(c);
+        kept.textures.push_back(c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{});
+    }
+    kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
+    kept.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices), indices_.end());
+}
+
+bool DisplayList::append(const KeptDraws& kept) {
+    const size_t holdsBefore = holds_.size();
+    for (size_t i = 0; i < kept.commands.size(); ++i) {
+        if (!kept.commands[i].texture) continue;
+        const std::weak_ptr<const Texture>& weak = kept.textures[i];
+        // Held already by the command before (the same owner: a weak pointer
+        // keeps its owner's record, so no other texture can have taken it).
+        if (!holds_.empty() && !holds_.back().owner_before(weak) && !weak.owner_before(holds_.back()))
+            continue;
+        TexturePtr hold = std::const_pointer_cast<Texture>(weak.lock());
+        if (!hold) {
+            holds_.resize(holdsBefore);
+            return false;
+        }
+        holds_.push_back(std::move(hold));
+    }
+    const int vertexBase = static_cast<int>(vertices_.size()), indexBase = static_cast<int>(indices_.size());
+    const size_t first = commands_.size();
+    commands_.insert(commands_.end(), kept.commands.begin(), kept.commands.end());
+    for (size_t i = first; i < commands_.size(); ++i) {
+        DrawCommand& c = commands_[i];
+        if (c.kind != DrawCommand::Kind::Geometry) continue;
+        c.firstVertex += vertexBase;
+        c.firstIndex += indexBase;
+    }
+    vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
+    indices_.insert(indices_.end(), kept.indices.begin(), kept.indices.end());
+    return true;
+}
+
 bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {
     if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || a.exact != b.exact ||
         a.reblend != b.reblend || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)

@@ -1,6 +1,7 @@
 #include "platform/render/RenderContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -54,6 +55,8 @@ bool snapToTexels(SDL_Vertex* quad, const Texture& texture) {
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(nullptr), sprites_(nullptr) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
     attachRenderer(renderer);
 }
 
@@ -227,6 +230,18 @@ void RenderContext::gather(const Texture* texture, SDL_Vertex* vertices, int cou
     }
     TexturePtr hold = texture ? std::const_pointer_cast<Texture>(texture->weak_from_this().lock()) : nullptr;
     list_.addGeometry(texture, hold, vertices, count, indices, indexCount, exact, reblend, clip_);
+}
+
+void RenderContext::keepSince(const KeepFrom& from, KeptDraws& kept) const {
+    list_.keepSince(from.list, kept);
+    kept.drawCalls = drawCalls_ - from.drawCalls;
+}
+
+bool RenderContext::repeat(const KeptDraws& kept) {
+    if (!renderer_ || !list_.append(kept)) return false;
+    drawCalls_ += kept.drawCalls;
+    ++drawsRepeated_;
+    return true;
 }
 
 TexturePtr RenderContext::softDot() {
