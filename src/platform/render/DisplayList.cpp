@@ -78,6 +78,17 @@ bool paintsOver(const Texture* texture, const SDL_Vertex* v, int count, int inde
 bool rectEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 bool noClip(const SDL_Rect& r) { return r.w == 0 && r.h == 0; }
 
+bool containsRect(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !rectEmpty(outer) && inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+size_t DisplayList::lastCovering(const SDL_Rect& region) const {
+    for (size_t k = commands_.size(); k-- > 0;)
+        if (containsRect(commands_[k].covers, region)) return k;
+    return 0;
+}
+
 SDL_Rect intersectRect(const SDL_Rect& a, const SDL_Rect& b) {
     if (noClip(b)) return a;
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

@@ -72,6 +72,9 @@ public:
     const SDL_Vertex* vertices(const DrawCommand& c) const { return vertices_.data() + c.firstVertex; }
     const int* indices(const DrawCommand& c) const { return indices_.data() + c.firstIndex; }
 
+    // The last command that paints over all of `region` (hiding everything
+    // drawn before it there), or 0 when none does.
+    size_t lastCovering(const SDL_Rect& region) const;
     // Whether command `a` of this list draws exactly what command `b` of `other` draws.
     bool same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const;
 
@@ -90,5 +93,7 @@ SDL_Rect intersectRect(const SDL_Rect& a, const SDL_Rect& b);
 bool rectEmpty(const SDL_Rect& r);
 // A clip of 0 x 0 stands for none; any other empty clip lets nothing through.
 bool noClip(const SDL_Rect& r);
+// Whether `inner` lies inside `outer` (never inside an empty one).
+bool containsRect(const SDL_Rect& outer, const SDL_Rect& inner);
 
 }  // namespace engine

@@ -28,11 +28,6 @@ bool drawsDifferentlyWhenClipped(const DisplayList& list, const DrawCommand& c) 
     return c.indexCount > 0 && !fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return !rectEmpty(outer) && inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
@@ -56,7 +51,7 @@ bool fitWholePictures(const DisplayList& list, std::vector<SDL_Rect>& rects) {
                     ++it;
                     continue;
                 }
-                inside = inside || contains(*it, c.bounds);
+                inside = inside || containsRect(*it, c.bounds);
                 box = meeting++ ? unite(box, *it) : *it;
                 it = rects.erase(it);
             }
@@ -86,7 +81,7 @@ bool fitWholePictures(const DisplayList& list, std::vector<SDL_Rect>& rects) {
 bool hiddenLater(const std::vector<DrawCommand>& commands, size_t index) {
     const SDL_Rect& bounds = commands[index].bounds;
     for (size_t k = index + 1; k < commands.size(); ++k)
-        if (contains(commands[k].covers, bounds)) return true;
+        if (containsRect(commands[k].covers, bounds)) return true;
     return false;
 }
 

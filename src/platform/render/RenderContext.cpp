@@ -100,7 +100,8 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const auto& commands = list.commands();
     auto touches = [&](const DrawCommand& c) { return !region || !rectEmpty(intersectRect(c.bounds, *region)); };
-    for (size_t i = 0; i < commands.size();) {
+    // What an opaque picture paints over in all of the region cannot show: it is not drawn.
+    for (size_t i = region ? list.lastCovering(*region) : 0; i < commands.size();) {
         const DrawCommand& c = commands[i];
         if (!touches(c)) {
             ++i;

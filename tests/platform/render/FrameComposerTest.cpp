@@ -128,6 +128,40 @@ TEST(FrameComposer, AChangeHiddenUnderAnOpaquePanelDrawsNothing) {
     EXPECT_FALSE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, true).changed());
 }
 
+// A box moving over an opaque picture (a screen's panel, the board's
+// background): the rectangles drawn again start from the picture, and the
+// clear below it is not drawn there, yet the frame comes out as drawn whole.
+TEST(FrameComposer, WhatAnOpaquePictureHidesIsNotDrawnAgain) {
+    SurfaceTarget pieces, whole;
+    SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < panel->h; ++y)
+        for (int x = 0; x < panel->w; ++x)
+            static_cast<Uint32*>(panel->pixels)[y * panel->pitch / 4 + x] =
+                SDL_MapRGBA(panel->format, static_cast<Uint8>(x), static_cast<Uint8>(y), 90, 255);
+    TexturePtr a = pieces.context->textureFromSurface(panel), b = whole.context->textureFromSurface(panel);
+    SDL_FreeSurface(panel);
+    ASSERT_TRUE(a && b);
+    for (const TexturePtr& t : {a, b}) t->setOpaque(true);
+    auto draw = [](RenderContext& context, const Texture* texture, float boxX) {
+        context.beginFrame();
+        context.clear({0.2f, 0.2f, 0.25f, 1});
+        context.drawImage(texture, {100, 200, 400, 300}, {1, 1, 1, 1});
+        context.fillRect({boxX, 300, 40, 40}, {1, 0.5f, 0, 0.6f});
+    };
+    FrameComposer composer;
+    for (int step = 0; step < 3; ++step) {
+        draw(*pieces.context, a.get(), 200.f + step * 50);
+        const FrameDamage& d = composer.compose(*pieces.context, pieces.context->takeFrame(), {0, 0, kW, kH}, true);
+        if (step > 0) {
+            EXPECT_FALSE(d.full);
+            EXPECT_EQ(d.commandsDrawn, 2 * static_cast<int>(d.rects.size())) << "the panel and the box, not the clear";
+        }
+        draw(*whole.context, b.get(), 200.f + step * 50);
+        whole.context->flush();
+        EXPECT_EQ(pieces.differingPixels(whole), 0) << "step " << step;
+    }
+}
+
 TEST(FrameComposer, ATargetThatKeepsNothingIsDrawnWholeOrNotAtAll) {
     SurfaceTarget t;
     FrameComposer composer;
