@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/render/SoftwarePixels.h"
 
@@ -42,15 +43,25 @@ bool cornersOf(const SDL_Vertex* quad, Corners& out) {
     return true;
 }
 
-// 8.8 fixed-point filtering of four texels (ARGB, straight alpha), each channel on its own.
-Uint32 filtered(Uint32 t00, Uint32 t10, Uint32 t01, Uint32 t11, Uint32 fx, Uint32 fy) {
-    Uint32 out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const Uint32 top = ((t00 >> shift) & 255) * (256 - fx) + ((t10 >> shift) & 255) * fx;
-        const Uint32 bottom = ((t01 >> shift) & 255) * (256 - fx) + ((t11 >> shift) & 255) * fx;
-        out |= ((top * (256 - fy) + bottom * fy + 32768) >> 16) << shift;
-    }
-    return out;
+// Between two texels (ARGB, straight alpha) by `f` / 256, two channels to a
+// multiply (each 16-bit half holds one; 255 * 256 still fits), rounded.
+Uint32 between(Uint32 a, Uint32 b, Uint32 f) {
+    const Uint32 g = 256 - f;
+    const Uint32 rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const Uint32 ag = ((((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+    return rb | ag << 8;
+}
+
+// Where pixel i of `out` pixels takes its texels, of `size` across: its
+// centre, (i + 0.5) * size / out - 0.5 texels in, kept on the texture.
+struct Sample {
+    int first, second;
+    Uint32 frac;  // of the second, in 256ths
+};
+Sample sampleAt(int i, int size, int out) {
+    const double at = std::clamp((i + 0.5) * size / out - 0.5, 0.0, size - 1.0);
+    const int first = static_cast<int>(at);
+    return {first, std::min(first + 1, size - 1), static_cast<Uint32>((at - first) * 256)};
 }
 
 }  // namespace
@@ -103,29 +114,23 @@ bool stretchQuad(SDL_Surface* target, SDL_Texture* texture, const SDL_Vertex* qu
     const int x0 = std::max({dx, clip.x, 0}), x1 = std::min({dx + dw, clip.x + clip.w, target->w});
     const int y0 = std::max({dy, clip.y, 0}), y1 = std::min({dy + dh, clip.y + clip.h, target->h});
     const SDL_Color tint = quad[0].color;
-    // Each pixel's centre, in texels of the rectangle: (i + 0.5) * sw / dw - 0.5, kept on it.
-    auto sample = [](int i, int size, int out, int& first, int& second, Uint32& frac) {
-        const double at = std::clamp((i + 0.5) * size / out - 0.5, 0.0, size - 1.0);
-        first = static_cast<int>(at);
-        second = std::min(first + 1, size - 1);
-        frac = static_cast<Uint32>((at - first) * 256);
-    };
+    // The columns' samples are the same on every row.
+    std::vector<Sample> columns;
+    columns.reserve(static_cast<size_t>(std::max(0, x1 - x0)));
+    for (int x = x0; x < x1; ++x) columns.push_back(sampleAt(x - dx, sw, dw));
     constexpr int kChunk = 128;
     Uint32 span[kChunk];
     for (int y = y0; y < y1; ++y) {
-        int ty0, ty1;
-        Uint32 fy;
-        sample(y - dy, sh, dh, ty0, ty1, fy);
-        const auto* rowA = reinterpret_cast<const Uint32*>(texels.pixels + (sy + ty0) * texels.pitch) + sx;
-        const auto* rowB = reinterpret_cast<const Uint32*>(texels.pixels + (sy + ty1) * texels.pitch) + sx;
+        const Sample rows = sampleAt(y - dy, sh, dh);
+        const auto* rowA = reinterpret_cast<const Uint32*>(texels.pixels + (sy + rows.first) * texels.pitch) + sx;
+        const auto* rowB = reinterpret_cast<const Uint32*>(texels.pixels + (sy + rows.second) * texels.pitch) + sx;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
         for (int from = x0; from < x1; from += kChunk) {
             const int n = std::min(kChunk, x1 - from);
             for (int k = 0; k < n; ++k) {
-                int tx0, tx1;
-                Uint32 fx;
-                sample(from + k - dx, sw, dw, tx0, tx1, fx);
-                const Uint32 t = filtered(rowA[tx0], rowA[tx1], rowB[tx0], rowB[tx1], fx, fy);
+                const Sample& c = columns[static_cast<size_t>(from - x0 + k)];
+                const Uint32 t = between(between(rowA[c.first], rowA[c.second], c.frac),
+                                         between(rowB[c.first], rowB[c.second], c.frac), rows.frac);
                 span[k] = tintTexel(t, tint.r, tint.g, tint.b, tint.a);
             }
             if (blend) {
