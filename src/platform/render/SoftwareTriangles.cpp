@@ -47,6 +47,17 @@ struct Edge {
     }
 };
 
+// floor and ceil for values well inside the integers' range, without the
+// library's handling of the rest (they run on every row of every triangle).
+std::int64_t floorToInt(double v) {
+    const auto t = static_cast<std::int64_t>(v);
+    return t - (v < static_cast<double>(t));
+}
+int ceilToInt(float v) {
+    const auto t = static_cast<int>(v);
+    return t + (v > static_cast<float>(t));
+}
+
 // A colour channel from 16.16 fixed point, rounded and kept in 0..255.
 Uint32 channel(std::int64_t v) { return static_cast<Uint32>(std::clamp<std::int64_t>((v + 0x8000) >> 16, 0, 255)); }
 
@@ -110,7 +121,7 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
     // matches its rounding in nine pixels of ten. Every row works its start
     // out from the planes, not from the row above, so a triangle drawn in
     // pieces (one changed rectangle at a time) comes out as drawn whole.
-    auto fixed = [](double value) { return static_cast<std::int64_t>(std::floor(value * 65536)); };
+    auto fixed = [](double value) { return floorToInt(value * 65536); };
     const std::int64_t stepX = tex ? fixed(u.dx * (tex->width - 1)) : 0, stepY = tex ? fixed(v.dx * (tex->height - 1)) : 0;
     const std::int64_t dr = flat ? 0 : fixed(r.dx), dg = flat ? 0 : fixed(g.dx), db = flat ? 0 : fixed(bl.dx),
                        da = flat ? 0 : fixed(al.dx);
@@ -127,8 +138,8 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
         if (n < 2) continue;
         const float left = std::min(xs[0], xs[1]), right = std::max(xs[0], xs[1]);
         // Pixel centres x + 0.5 in [left, right).
-        const int x0 = std::max(area.x, static_cast<int>(std::ceil(left - 0.5f)));
-        const int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(right - 0.5f)));
+        const int x0 = std::max(area.x, ceilToInt(left - 0.5f));
+        const int x1 = std::min(area.x + area.w, ceilToInt(right - 0.5f));
         if (x0 >= x1) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
         const double xc = x0 + 0.5;
