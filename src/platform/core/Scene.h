@@ -113,10 +113,26 @@ private:
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     void registerComponent(Component& c) {
+        c.order_ = nextComponentOrder_++;
         components_.push_back(&c);
-        callListsStale_ = true;
     }
-    void refreshCallLists();
+    // A component of the call lists, with its creation order beside it so a
+    // place in the list is found without touching the component.
+    struct CallEntry {
+        std::uint64_t order;
+        Component* component;
+    };
+    // The component joins the lists whose callback it overrides (it has just
+    // been enabled); one already there stays where it is.
+    void enterCallLists(Component& c);
+    void enterCallList(std::vector<CallEntry>& list, Component& c);
+    // Drops the members that were disabled, destroyed or found to use the
+    // default callback since the last time.
+    void compactCallLists();
+    // Calls `callback` of every started member still active and enabled, in
+    // creation order, including those enabled during the loop further down.
+    template <class Call>
+    void runCallList(std::vector<CallEntry>& list, bool Component::*overrides, const char* name, Call call);
     void queueStart(Component& c) { pendingStart_.push_back(Ref<Component>(&c)); }
     void runStarts();
     void tearDown(Object& obj);
@@ -129,11 +145,19 @@ private:
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // in creation order; compacted at flush
-    // Those of them whose update (lateUpdate) is their own, not the default
-    // that does nothing: a frame calls only these. Made again, in the same
-    // order, when components come or go or a default is found to have run.
-    std::vector<Component*> updating_, lateUpdating_;
-    bool callListsStale_ = true;
+    // Those of them that are enabled in an active object and whose update
+    // (lateUpdate) is their own, not the default that does nothing, in
+    // creation order: a frame calls only these. A component joins when it is
+    // enabled and leaves at the next compaction after it is disabled,
+    // destroyed or its default has run, so a frame never visits the many
+    // components of hidden screens and pooled objects.
+    std::vector<CallEntry> updating_, lateUpdating_;
+    bool callListsStale_ = false;  // some member may have to leave
+    std::uint64_t nextComponentOrder_ = 0;
+    // The list a frame is calling now and the place it has reached in it: a
+    // component that joins in front of that place moves it on by one.
+    const std::vector<CallEntry>* callingList_ = nullptr;
+    size_t callingAt_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
