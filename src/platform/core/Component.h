@@ -27,6 +27,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& object() const { return *object_; }
+    const Object* trackedObject() const override { return object_; }
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }

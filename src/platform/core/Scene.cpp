@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <unordered_set>
 
@@ -20,6 +21,7 @@ Scene::~Scene() {
     flushDestroyed();
     roots_.clear();
     systemOrder_.clear();
+    systemSlots_.clear();
     systems_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -286,6 +288,11 @@ void Scene::broadcastApplicationFocus(bool focused) {
         Component* c = components_[i];
         if (c->isActiveAndEnabled()) guarded(*c, "onApplicationFocus", [c, focused] { c->onApplicationFocus(focused); });
     }
+}
+
+size_t Scene::newSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {

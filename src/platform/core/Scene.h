@@ -88,19 +88,23 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     // The scene's system of type T, made on first use as T(scene).
+    // Many components ask for a system every frame: each type has a slot of
+    // its own, so that costs no hashing of type names.
     template <class T>
     T& system() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        const size_t slot = systemSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
         addSystem(std::type_index(typeid(T)), std::move(made));
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = systemSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
 
     size_t objectCount() const;
@@ -112,6 +116,12 @@ private:
     friend class Transform;
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    static size_t newSystemSlot();
+    template <class T>
+    static size_t systemSlot() {
+        static const size_t slot = newSystemSlot();
+        return slot;
+    }
     void registerComponent(Component& c) {
         c.order_ = nextComponentOrder_++;
         components_.push_back(&c);
@@ -165,6 +175,7 @@ private:
     std::vector<Delayed> delayed_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
+    std::vector<SceneSystem*> systemSlots_;  // by systemSlot<T>(); nullptr where none was made
     bool tearingDown_ = false;
     bool quitRequested_ = false;
     bool frameRequested_ = false;
