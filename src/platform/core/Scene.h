@@ -72,6 +72,11 @@ public:
     // earliest routine wait or delayed destruction ends; infinity when
     // nothing is due. Clears the requests.
     double takeSecondsToNextWork();
+    // Clears the requests alone, for a frame that goes on at once anyway; 0.
+    double takeFrameRequest() {
+        frameRequested_ = false;
+        return 0;
+    }
     // Grows whenever the tree's shape or what is active in it changes (an
     // object made, moved in the tree or destroyed, a component enabled or
     // disabled), so lists of what a frame visits know when to rebuild.
