@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSceneHarness.h"
 #include "scenarios/ShotRun.h"
 #include "sdk/facade/QAds.h"
 

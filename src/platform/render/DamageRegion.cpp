@@ -28,6 +28,8 @@ SDL_Rect DamageRegion::tileRect(int c0, int r0, int c1, int r1) const {
 void DamageRegion::add(const SDL_Rect& rect) {
     int c0, r0, c1, r1;
     if (!tileRange(rect, c0, r0, c1, r1)) return;
+    if (lastRow_ < firstRow_) firstRow_ = r0, lastRow_ = r1;
+    firstRow_ = std::min(firstRow_, r0), lastRow_ = std::max(lastRow_, r1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             unsigned char& t = tiles_[static_cast<size_t>(r * columns_ + c)];
@@ -40,9 +42,10 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
     struct Run {
         int c0, c1, r0, r1;
     };
-    std::vector<Run> done, open;
-    for (int r = 0; r < rows_; ++r) {
-        std::vector<Run> row;
+    std::vector<Run> done, open, row, next;
+    // Rows outside the marked ones hold no runs.
+    for (int r = firstRow_; r <= lastRow_; ++r) {
+        row.clear();
         for (int c = 0; c < columns_;) {
             if (!tiles_[static_cast<size_t>(r * columns_ + c)]) {
                 ++c;
@@ -54,7 +57,7 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
             c = end + 1;
         }
         // A run the same as one just above grows that one down.
-        std::vector<Run> next;
+        next.clear();
         for (Run& run : row) {
             auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.c0 == run.c0 && o.c1 == run.c1; });
             if (above != open.end()) {
@@ -66,7 +69,7 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
             }
         }
         done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
+        std::swap(open, next);
     }
     done.insert(done.end(), open.begin(), open.end());
 
@@ -77,9 +80,9 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
     }
     // Too many pieces: each row's marked span, rows of the same span joined.
     int bandStart = -1, bandC0 = 0, bandC1 = 0;
-    for (int r = 0; r <= rows_; ++r) {
+    for (int r = firstRow_; r <= lastRow_ + 1; ++r) {
         int c0 = columns_, c1 = -1;
-        for (int c = 0; r < rows_ && c < columns_; ++c)
+        for (int c = 0; r <= lastRow_ && c < columns_; ++c)
             if (tiles_[static_cast<size_t>(r * columns_ + c)]) c0 = std::min(c0, c), c1 = std::max(c1, c);
         const bool same = bandStart >= 0 && c1 >= 0 && c0 == bandC0 && c1 == bandC1;
         if (same) continue;

@@ -30,6 +30,7 @@ private:
     int columns_, rows_;
     std::vector<unsigned char> tiles_;
     int marked_ = 0;
+    int firstRow_ = 0, lastRow_ = -1;  // the rows holding marked tiles, at most
 };
 
 }  // namespace engine

@@ -31,16 +31,18 @@ std::uint64_t mix(std::uint64_t hash, const void* data, size_t size) {
 }
 
 std::uint64_t headerHash(const DrawCommand& c) {
-    std::uint64_t h = 14695981039346656037ull;
-    const auto kind = static_cast<unsigned>(c.kind);
-    h = mix(h, &kind, sizeof kind);
-    const unsigned flags = (c.exact ? 1u : 0u) | (c.reblend ? 2u : 0u);
-    h = mix(h, &flags, sizeof flags);
-    h = mix(h, &c.texture, sizeof c.texture);
-    h = mix(h, &c.clip, sizeof c.clip);
-    h = mix(h, &c.color, sizeof c.color);
-    h = mix(h, &c.rect, sizeof c.rect);
-    return h;
+    // The fields that say what a command draws, packed without padding and hashed in one go.
+    struct Header {
+        std::uint32_t kindAndFlags;
+        SDL_Color color;
+        const Texture* texture;
+        SDL_Rect clip;
+        SDL_FRect rect;
+    };
+    static_assert(sizeof(Header) == 4 + 4 + sizeof(void*) + sizeof(SDL_Rect) + sizeof(SDL_FRect));
+    const Header header{static_cast<std::uint32_t>(c.kind) << 2 | (c.exact ? 1u : 0u) | (c.reblend ? 2u : 0u), c.color,
+                        c.texture, c.clip, c.rect};
+    return mix(14695981039346656037ull, &header, sizeof header);
 }
 
 SDL_Rect outerPixels(float minX, float minY, float maxX, float maxY) {
@@ -155,6 +157,59 @@ void DisplayList::clear() {
     vertices_.clear();
     indices_.clear();
     holds_.clear();
+}
+
+void KeptDraws::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    textures.clear();
+}
+
+void DisplayList::keepSince(const Mark& from, KeptDraws& kept) const {
+    kept.clear();
+    const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
+    for (size_t i = from.commands; i < commands_.size(); ++i) {
+        DrawCommand c = commands_[i];
+        if (c.kind == DrawCommand::Kind::Geometry) {
+            c.firstVertex -= vertexBase;
+            c.firstIndex -= indexBase;
+        }
+        kept.commands.push_back(c);
+        kept.textures.push_back(c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{});
+    }
+    kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
+    kept.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices), indices_.end());
+}
+
+bool DisplayList::append(const KeptDraws& kept) {
+    const size_t holdsBefore = holds_.size();
+    for (size_t i = 0; i < kept.commands.size(); ++i) {
+        if (!kept.commands[i].texture) continue;
+        const std::weak_ptr<const Texture>& weak = kept.textures[i];
+        // Held already by the command before (the same owner: a weak pointer
+        // keeps its owner's record, so no other texture can have taken it).
+        if (!holds_.empty() && !holds_.back().owner_before(weak) && !weak.owner_before(holds_.back()))
+            continue;
+        TexturePtr hold = std::const_pointer_cast<Texture>(weak.lock());
+        if (!hold) {
+            holds_.resize(holdsBefore);
+            return false;
+        }
+        holds_.push_back(std::move(hold));
+    }
+    const int vertexBase = static_cast<int>(vertices_.size()), indexBase = static_cast<int>(indices_.size());
+    const size_t first = commands_.size();
+    commands_.insert(commands_.end(), kept.commands.begin(), kept.commands.end());
+    for (size_t i = first; i < commands_.size(); ++i) {
+        DrawCommand& c = commands_[i];
+        if (c.kind != DrawCommand::Kind::Geometry) continue;
+        c.firstVertex += vertexBase;
+        c.firstIndex += indexBase;
+    }
+    vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
+    indices_.insert(indices_.end(), kept.indices.begin(), kept.indices.end());
+    return true;
 }
 
 bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {

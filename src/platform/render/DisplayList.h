@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -29,8 +30,25 @@ struct DrawCommand {
     std::uint64_t hash = 0;  // of everything above but the offsets and bounds
 };
 
+// A stretch of a list's commands kept aside, to be appended again as it
+// stands in a later frame (a screen element that draws what it drew the
+// frame before). Offsets count from its own first vertex and index; it holds
+// its textures weakly, so keeping it pins no pixels.
+struct KeptDraws {
+    std::vector<DrawCommand> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<std::weak_ptr<const Texture>> textures;  // one per command; empty for none
+    int drawCalls = 0;  // the render context's draws that recorded them
+    void clear();
+};
+
 class DisplayList {
 public:
+    // Where the list ends now: what is recorded after it can be kept (keepSince).
+    struct Mark {
+        size_t commands = 0, vertices = 0, indices = 0;
+    };
     // Vertices are in render-target pixels with final uvs; `indices` (or, when
     // null, the vertices in order) count from the first vertex. A draw that
     // falls wholly outside its clip is not kept.
@@ -41,6 +59,13 @@ public:
     // Fills `rect` unblended, whatever the clip.
     void addClear(const SDL_FRect& rect, SDL_Color color);
     void clear();
+
+    Mark mark() const { return {commands_.size(), vertices_.size(), indices_.size()}; }
+    // Copies what was recorded since `from` into `kept` (replacing what it held).
+    void keepSince(const Mark& from, KeptDraws& kept) const;
+    // Appends kept commands exactly as they were recorded; false, and nothing
+    // appended, when one of their textures is gone.
+    bool append(const KeptDraws& kept);
 
     bool empty() const { return commands_.empty(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }

@@ -1,10 +1,12 @@
 #include "platform/render/RenderContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "platform/render/SoftwareBlit.h"
+#include "platform/render/SoftwareStretch.h"
 #include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
@@ -53,6 +55,8 @@ bool snapToTexels(SDL_Vertex* quad, const Texture& texture) {
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(nullptr), sprites_(nullptr) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
     attachRenderer(renderer);
 }
 
@@ -143,6 +147,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
 bool RenderContext::direct(const DisplayList& list, const DrawCommand& c) const {
     if (!directTarget_ || c.kind != DrawCommand::Kind::Geometry) return false;
     if (c.exact) return c.texture && c.vertexCount == 4;
+    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount)) return true;
     return fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
 }
 
@@ -157,6 +162,8 @@ bool RenderContext::drawDirect(const DisplayList& list, const DrawCommand& c, co
     const bool blend = c.reblend || mode == SDL_BLENDMODE_BLEND;
     SDL_RenderFlush(renderer_);  // what lies below is drawn first
     if (c.exact) return blitQuad(directTarget_, handle, list.vertices(c), clip, blend);
+    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount))
+        return stretchQuad(directTarget_, handle, list.vertices(c), clip, blend);
     return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip, blend);
 }
 
@@ -223,6 +230,18 @@ void RenderContext::gather(const Texture* texture, SDL_Vertex* vertices, int cou
     }
     TexturePtr hold = texture ? std::const_pointer_cast<Texture>(texture->weak_from_this().lock()) : nullptr;
     list_.addGeometry(texture, hold, vertices, count, indices, indexCount, exact, reblend, clip_);
+}
+
+void RenderContext::keepSince(const KeepFrom& from, KeptDraws& kept) const {
+    list_.keepSince(from.list, kept);
+    kept.drawCalls = drawCalls_ - from.drawCalls;
+}
+
+bool RenderContext::repeat(const KeptDraws& kept) {
+    if (!renderer_ || !list_.append(kept)) return false;
+    drawCalls_ += kept.drawCalls;
+    ++drawsRepeated_;
+    return true;
 }
 
 TexturePtr RenderContext::softDot() {

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,32 @@ public:
     void setClip(const PixelRect& rect);
     void clearClip();
 
+    // --- keeping an element's draws to record them again (see KeptDraws) ---
+    // Whether draws are recorded at all (there is a renderer).
+    bool records() const { return renderer_ != nullptr; }
+    // Tells this context from any other, even one made later at the same address.
+    std::uint64_t serial() const { return serial_; }
+    // The clip the next draws get, in render-target pixels.
+    const SDL_Rect& currentClip() const { return clip_; }
+    Vec2 outputOffset() const { return outOffset_; }
+    struct KeepFrom {
+        DisplayList::Mark list;
+        int drawCalls = 0;
+    };
+    KeepFrom keepFrom() const { return {list_.mark(), drawCalls_}; }
+    // What was recorded since `from`, into `kept`.
+    void keepSince(const KeepFrom& from, KeptDraws& kept) const;
+    // Records kept draws again as they stand; false, and nothing recorded,
+    // when one of their textures is gone.
+    bool repeat(const KeptDraws& kept);
+    // Kept draws recorded again so far.
+    int drawsRepeated() const { return drawsRepeated_; }
+    std::uint64_t spriteGeneration() const { return sprites_.generation(); }
+    bool spriteRemembers(const SpriteMemo& memo, const Texture* texture) const {
+        return sprites_.remembers(memo, texture);
+    }
+    bool touchSprite(const SpriteMemo& memo) { return sprites_.touch(memo); }
+
     // Draws asked for, and batches sent to the renderer, since resetDrawCalls().
     int drawCalls() const { return drawCalls_; }
     int batches() const { return batches_; }
@@ -160,6 +187,8 @@ private:
     int drawCalls_ = 0;
     int batches_ = 0;
     int commandsReplayed_ = 0;
+    int drawsRepeated_ = 0;
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

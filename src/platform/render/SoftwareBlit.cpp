@@ -85,17 +85,19 @@ bool blitQuad(SDL_Surface* target, SDL_Texture* texture, const SDL_Vertex* quad,
             for (int x = x0; x < x1; ++x, u += m.du) row[x] = blendTexelOver(row[x], source[u]);
             continue;
         }
-        for (int x = x0; x < x1; ++x, u += m.du) {  // tinted
-            const Uint32 t = source[u];
-            const Uint32 sa = div255((t >> 24) * tint.a), sr = div255(((t >> 16) & 255) * tint.r);
-            const Uint32 sg = div255(((t >> 8) & 255) * tint.g), sb = div255((t & 255) * tint.b);
-            if (!blend) {
-                row[x] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
-            } else if (sa == 255) {
-                row[x] = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
-            } else if (sa != 0) {
-                row[x] = blendOver(row[x], sa, sr, sg, sb);
+        if (blend && m.du > 0) {  // tinted or faded, over what is there: the tinted texels blended as a row
+            constexpr int kChunk = 128;
+            Uint32 tinted[kChunk];
+            for (int from = x0; from < x1; from += kChunk) {
+                const int n = std::min(kChunk, x1 - from);
+                for (int k = 0; k < n; ++k) tinted[k] = tintTexel(source[u + from - x0 + k], tint.r, tint.g, tint.b, tint.a);
+                blendRowOver(row + from, tinted, n);
             }
+            continue;
+        }
+        for (int x = x0; x < x1; ++x, u += m.du) {  // tinted, mirrored or replacing what is there
+            const Uint32 t = tintTexel(source[u], tint.r, tint.g, tint.b, tint.a);
+            row[x] = blend ? blendTexelOver(row[x], t) : t;
         }
     }
     SDL_UnlockTexture(texture);

@@ -22,6 +22,14 @@ bool lockTexels(SDL_Texture* texture, Texels& texels);
 // x / 255 for x up to 255 * 255, without a division.
 inline Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
 
+// A texel (ARGB, straight alpha) times a tint colour. A white tint (a
+// fade) scales only the alpha: x * 255 / 255 gives x back exactly.
+inline Uint32 tintTexel(Uint32 t, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    const Uint32 alpha = div255((t >> 24) * a) << 24;
+    if ((r & g & b) == 255) return alpha | (t & 0xFFFFFFu);
+    return alpha | div255(((t >> 16) & 255) * r) << 16 | div255(((t >> 8) & 255) * g) << 8 | div255((t & 255) * b);
+}
+
 // The source (straight, not premultiplied, alpha) over the pixel `d`.
 inline Uint32 blendOver(Uint32 d, Uint32 sa, Uint32 sr, Uint32 sg, Uint32 sb) {
     const Uint32 keep = 255 - sa;

@@ -7,6 +7,10 @@
 
 #include "platform/render/SoftwarePixels.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -26,18 +30,61 @@ Plane planeOf(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, dou
     return p;
 }
 
-// Where the row at height y crosses the edge p-q. The edge's ends are taken
-// in one fixed order, so two triangles sharing it get the same x and meet
-// without a gap or an overlap.
-bool crossing(SDL_FPoint p, SDL_FPoint q, float y, float& x) {
-    if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
-    if (y < p.y || y >= q.y) return false;
-    x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
-    return true;
-}
+// An edge p-q with its ends taken in one fixed order, so that two triangles
+// sharing it get the same x on every row and meet without a gap or an overlap.
+struct Edge {
+    float x = 0, top = 0, bottom = 0, slope = 0;  // x at `top`; rows in [top, bottom)
+    Edge(SDL_FPoint p, SDL_FPoint q) {
+        if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
+        x = p.x, top = p.y, bottom = q.y;
+        if (q.y > p.y) slope = (q.x - p.x) / (q.y - p.y);
+    }
+    // Where the row at height y crosses the edge.
+    bool crossing(float y, float& at) const {
+        if (y < top || y >= bottom) return false;
+        at = x + (y - top) * slope;
+        return true;
+    }
+};
 
 // A colour channel from 16.16 fixed point, rounded and kept in 0..255.
 Uint32 channel(std::int64_t v) { return static_cast<Uint32>(std::clamp<std::int64_t>((v + 0x8000) >> 16, 0, 255)); }
+
+// Whether a shade stepped across `n` pixels stays well inside 32 bits in
+// every channel, so that shadeSpan can work it out four channels at once.
+bool shadesInLanes(std::int64_t cr, std::int64_t cg, std::int64_t cb, std::int64_t ca, std::int64_t dr,
+                   std::int64_t dg, std::int64_t db, std::int64_t da, int n) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 30;
+    auto fits = [&](std::int64_t from, std::int64_t step) {
+        const std::int64_t to = from + step * n;
+        return std::llabs(from) < kLimit && std::llabs(to) < kLimit;
+    };
+    return fits(cr, dr) && fits(cg, dg) && fits(cb, db) && fits(ca, da);
+}
+
+// `n` pixels of a shade (16.16 fixed point, a step a pixel) as ARGB, each
+// channel rounded and kept in 0..255 as channel() does: the packs saturate.
+void shadeSpan(Uint32* out, int n, std::int64_t cr, std::int64_t cg, std::int64_t cb, std::int64_t ca,
+               std::int64_t dr, std::int64_t dg, std::int64_t db, std::int64_t da) {
+    auto lane = [](std::int64_t v) { return static_cast<int>(v); };
+#ifdef __SSE2__
+    // Lanes in memory order of an ARGB pixel: blue, green, red, alpha.
+    __m128i c = _mm_set_epi32(lane(ca), lane(cr), lane(cg), lane(cb));
+    const __m128i d = _mm_set_epi32(lane(da), lane(dr), lane(dg), lane(db)), half = _mm_set1_epi32(0x8000);
+    for (int k = 0; k < n; ++k) {
+        const __m128i v = _mm_srai_epi32(_mm_add_epi32(c, half), 16);
+        const __m128i words = _mm_packs_epi32(v, v);
+        out[k] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+        c = _mm_add_epi32(c, d);
+    }
+#else
+    for (int k = 0; k < n; ++k) {
+        out[k] = (channel(ca) << 24) | (channel(cr) << 16) | (channel(cg) << 8) | channel(cb);
+        cr += dr, cg += dg, cb += db, ca += da;
+    }
+    (void)lane;
+#endif
+}
 
 void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
              const SDL_Rect& area, bool blend) {
@@ -57,6 +104,16 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
     const Plane al = planeOf(pa, pb, pc, a.color.a, b.color.a, c.color.a, det);
     const bool flat = std::memcmp(&a.color, &b.color, sizeof(SDL_Color)) == 0 &&
                       std::memcmp(&a.color, &c.color, sizeof(SDL_Color)) == 0;
+    const Edge edges[3] = {{pa, pb}, {pb, pc}, {pc, pa}};
+    // 16.16 fixed point along a span. Texture positions as SDL maps them:
+    // 0..1 across the texture onto texels 0..w-1, with a little bias that
+    // matches its rounding in nine pixels of ten. Every row works its start
+    // out from the planes, not from the row above, so a triangle drawn in
+    // pieces (one changed rectangle at a time) comes out as drawn whole.
+    auto fixed = [](double value) { return static_cast<std::int64_t>(std::floor(value * 65536)); };
+    const std::int64_t stepX = tex ? fixed(u.dx * (tex->width - 1)) : 0, stepY = tex ? fixed(v.dx * (tex->height - 1)) : 0;
+    const std::int64_t dr = flat ? 0 : fixed(r.dx), dg = flat ? 0 : fixed(g.dx), db = flat ? 0 : fixed(bl.dx),
+                       da = flat ? 0 : fixed(al.dx);
 
     const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
     const int rowFrom = std::max(area.y, static_cast<int>(std::floor(minY))),
@@ -65,10 +122,8 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
         const float yc = static_cast<float>(y) + 0.5f;
         float xs[3];
         int n = 0;
-        float x;
-        if (crossing(pa, pb, yc, x)) xs[n++] = x;
-        if (crossing(pb, pc, yc, x)) xs[n++] = x;
-        if (crossing(pc, pa, yc, x)) xs[n++] = x;
+        for (const Edge& e : edges)
+            if (e.crossing(yc, xs[n])) ++n;
         if (n < 2) continue;
         const float left = std::min(xs[0], xs[1]), right = std::max(xs[0], xs[1]);
         // Pixel centres x + 0.5 in [left, right).
@@ -77,22 +132,43 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
         if (x0 >= x1) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
         const double xc = x0 + 0.5;
-        // 16.16 fixed point along the span. Texture positions as SDL maps
-        // them: 0..1 across the texture onto texels 0..w-1, with a little
-        // bias that matches its rounding in nine pixels of ten.
-        auto fixed = [](double value) { return static_cast<std::int64_t>(std::floor(value * 65536)); };
-        std::int64_t tx = 0, ty = 0, stepX = 0, stepY = 0;
+        std::int64_t tx = 0, ty = 0;
         if (tex) {
-            tx = fixed(u.at(xc, yc) * (tex->width - 1) + 0.1), stepX = fixed(u.dx * (tex->width - 1));
-            ty = fixed(v.at(xc, yc) * (tex->height - 1) + 0.1), stepY = fixed(v.dx * (tex->height - 1));
+            tx = fixed(u.at(xc, yc) * (tex->width - 1) + 0.1);
+            ty = fixed(v.at(xc, yc) * (tex->height - 1) + 0.1);
         }
         // Colours along the span (a triangle of one colour needs none).
-        std::int64_t cr = 0, cg = 0, cb = 0, ca = 0, dr = 0, dg = 0, db = 0, da = 0;
-        if (!flat) {
-            cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
-            dr = fixed(r.dx), dg = fixed(g.dx), db = fixed(bl.dx), da = fixed(al.dx);
-        }
+        std::int64_t cr = 0, cg = 0, cb = 0, ca = 0;
+        if (!flat) cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
         Uint32 fr = a.color.r, fg = a.color.g, fb = a.color.b, fa = a.color.a;
+        // The source colour of the span's next pixel (called once a pixel, in
+        // order). A shade inside 0..255 at both ends of the span is inside all along.
+        const std::int64_t spanEnd = x1 - x0 - 1;
+        auto inRange = [](std::int64_t from, std::int64_t step, std::int64_t count) {
+            const std::int64_t to = from + step * count;
+            return std::min(from, to) >= -0x8000 && std::max(from, to) < (255 << 16) + 0x8000;
+        };
+        const bool shadeInRange = flat || (inRange(cr, dr, spanEnd) && inRange(cg, dg, spanEnd) &&
+                                           inRange(cb, db, spanEnd) && inRange(ca, da, spanEnd));
+        auto shade = [&](Uint32& sa, Uint32& sr, Uint32& sg, Uint32& sb) {
+            if (!flat) {
+                if (shadeInRange) {
+                    sr = static_cast<Uint32>((cr + 0x8000) >> 16), sg = static_cast<Uint32>((cg + 0x8000) >> 16);
+                    sb = static_cast<Uint32>((cb + 0x8000) >> 16), sa = static_cast<Uint32>((ca + 0x8000) >> 16);
+                } else {
+                    sr = channel(cr), sg = channel(cg), sb = channel(cb), sa = channel(ca);
+                }
+                cr += dr, cg += dg, cb += db, ca += da;
+            }
+            if (tex) {
+                const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
+                const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
+                tx += stepX, ty += stepY;
+                const Uint32 t = tex->at(x, y2);
+                sa = div255((t >> 24) * sa), sr = div255(((t >> 16) & 255) * sr);
+                sg = div255(((t >> 8) & 255) * sg), sb = div255((t & 255) * sb);
+            }
+        };
         if (tex && flat && blend) {
             // The common case (a turned sprite, the aim line): one colour
             // over the texture. The span's texels are gathered, tinted, then
@@ -114,34 +190,39 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
                         onTexture ? static_cast<int>(ty >> 16) : std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
                     tx += stepX, ty += stepY;
                     const Uint32 t = tex->at(x, y2);
-                    texelsOfSpan[k] = white ? t
-                                            : div255((t >> 24) * fa) << 24 | div255(((t >> 16) & 255) * fr) << 16 |
-                                                  div255(((t >> 8) & 255) * fg) << 8 | div255((t & 255) * fb);
+                    texelsOfSpan[k] = white ? t : tintTexel(t, fr, fg, fb, fa);
                 }
                 blendRowOver(row + from, texelsOfSpan, n);
             }
             continue;
         }
-        for (int px = x0; px < x1; ++px) {
-            if (!flat) {
-                fr = channel(cr), fg = channel(cg), fb = channel(cb), fa = channel(ca);
-                cr += dr, cg += dg, cb += db, ca += da;
-            }
-            Uint32 sa = fa, sr = fr, sg = fg, sb = fb;
-            if (tex) {
-                const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
-                const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
-                tx += stepX, ty += stepY;
-                const Uint32 t = tex->at(x, y2);
-                sa = div255((t >> 24) * fa), sr = div255(((t >> 16) & 255) * fr);
-                sg = div255(((t >> 8) & 255) * fg), sb = div255((t & 255) * fb);
-            }
-            if (!blend) {
+        if (!blend) {
+            for (int px = x0; px < x1; ++px) {
+                Uint32 sa = fa, sr = fr, sg = fg, sb = fb;
+                shade(sa, sr, sg, sb);
                 row[px] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
-                continue;
             }
-            if (sa == 0) continue;
-            row[px] = blendOver(row[px], sa, sr, sg, sb);
+            continue;
+        }
+        // The rest (the aim line: shaded, untextured): each pixel's colour
+        // worked out, then the span blended as a row, as blendOver would.
+        constexpr int kChunk = 128;
+        Uint32 source[kChunk];
+        for (int from = x0; from < x1; from += kChunk) {
+            const int n = std::min(kChunk, x1 - from);
+            if (!tex && flat) {
+                std::fill_n(source, n, (fa << 24) | (fr << 16) | (fg << 8) | fb);
+            } else if (!tex && shadesInLanes(cr, cg, cb, ca, dr, dg, db, da, n)) {
+                shadeSpan(source, n, cr, cg, cb, ca, dr, dg, db, da);
+                cr += dr * n, cg += dg * n, cb += db * n, ca += da * n;
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    Uint32 sa = fa, sr = fr, sg = fg, sb = fb;
+                    shade(sa, sr, sg, sb);
+                    source[k] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                }
+            }
+            blendRowOver(row + from, source, n);
         }
     }
 }

@@ -210,6 +210,17 @@ TexturePtr SpriteCache::sprite(const std::string& name, int pixelW, int pixelH, 
     return rasterise(src, stepped, false);
 }
 
+bool SpriteCache::remembers(const SpriteMemo& memo, const Texture* texture) const {
+    return texture && memo.cache == this && memo.generation == generation_ &&
+           static_cast<const CachedSprite*>(memo.entry)->texture.get() == texture;
+}
+
+bool SpriteCache::touch(const SpriteMemo& memo) {
+    if (memo.cache != this || memo.generation != generation_) return false;
+    static_cast<CachedSprite*>(memo.entry)->lastUsed = frame_;
+    return true;
+}
+
 void SpriteCache::evictExactSizes(const std::string& name) {
     // A sprite drawn at many settled sizes keeps only the ones used most recently.
     constexpr int kExactSizesPerSprite = 8;

@@ -74,6 +74,15 @@ public:
     TexturePtr upload(SDL_Surface* surface);
     int atlasPages() { return atlas_.pageCount(); }
 
+    // Grows whenever an entry or a source is let go.
+    std::uint64_t generation() const { return generation_; }
+    // Whether `memo` names the entry that answered with `texture`: a settled
+    // size or a bitmap, which the same request gets again, not a stepped stand-in.
+    bool remembers(const SpriteMemo& memo, const Texture* texture) const;
+    // Counts the memo's entry as used this frame, exactly as asking for it
+    // again would; false (and nothing counted) when the memo is stale.
+    bool touch(const SpriteMemo& memo);
+
 private:
     struct SpriteKey {
         std::string name;

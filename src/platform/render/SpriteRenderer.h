@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/render/DrawMemo.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteCache.h"
 
@@ -23,6 +24,8 @@ public:
     // The unscaled size in world units this renderer draws at.
     Vec2 worldSize(RenderContext& context) const;
     void draw(RenderContext& context, const Camera& camera) override;
+
+    DrawMemo drawMemo;  // the last frame's draw, see DrawMemo
 
 private:
     mutable SpriteMemo memo_;

@@ -4,6 +4,7 @@
 // reel scrolls by moving uvRect.min.
 #include <string>
 
+#include "platform/render/SpriteCache.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiGeometry.h"
 
@@ -13,6 +14,8 @@ class RawImage : public Graphic {
 public:
     std::string texture;  // a sprite name
     UiRect uvRect{{0, 0}, {1, 1}};
+
+    SpriteMemo spriteMemo;  // the drawing's, see SpriteMemo
 };
 
 }  // namespace engine

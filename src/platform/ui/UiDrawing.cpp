@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/render/RenderContext.h"
@@ -54,40 +55,74 @@ std::vector<UvSpan> repeatSpans(float start, float length) {
     return spans;
 }
 
-}  // namespace
+using SpriteAsk = DrawMemo::SpriteAsk;
 
-void drawImage(Image& image, const UiNode& node, RenderContext& context) {
+// Everything an element's drawing reads besides the render context and its
+// strings: plain words without padding, compared bit for bit.
+struct UiDrawKey {
+    UiMatrix toLayer;
+    UiRect rect;
+    float alpha;
+    Color color;
+    // Image
+    std::int32_t fillMethod, fillOrigin, imageFlags;
+    float fillAmount;
+    // RawImage
+    UiRect uvRect;
+    // Text
+    std::int32_t fontSize, alignment, textFlags, bestFitMinSize;
+    float lineSpacing;
+};
+static_assert(sizeof(UiDrawKey) == 28 * 4, "UiDrawKey must have no padding");
+
+// The part of the key every graphic shares; the rest is zero.
+UiDrawKey commonKey(const Graphic& graphic, const UiNode& node) {
+    UiDrawKey key;
+    std::memset(static_cast<void*>(&key), 0, sizeof key);
+    key.toLayer = node.toLayer;
+    key.rect = node.rect;
+    key.alpha = node.alpha;
+    key.color = graphic.color;
+    return key;
+}
+
+SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) {
     Color color = faded(image.color, node.alpha);
-    if (color.a <= 0) return;
+    if (color.a <= 0) return SpriteAsk::None;
     UiRect area = node.rect;
     if (image.preserveAspect && !image.sprite.empty())
         area = fitAspect(area, context.spriteNaturalSize(image.sprite, &image.spriteMemo));
     Vec2 pixels = pixelSize(node, area.size);
-    if (pixels.x < 0.01f || pixels.y < 0.01f) return;
+    if (pixels.x < 0.01f || pixels.y < 0.01f) return SpriteAsk::None;
 
     TexturePtr texture;
+    SpriteAsk ask = SpriteAsk::None;
     if (!image.sprite.empty()) {
         texture = context.sprite(image.sprite, pixels.x, pixels.y, &image.spriteMemo);
-        if (!texture) return;  // a missing sprite is logged by the context and not drawn
+        ask = DrawMemo::asked(context, image.spriteMemo, texture.get());
+        if (!texture) return ask;  // a missing sprite is logged by the context and not drawn
     }
 
     FillMesh mesh = fillMesh(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
-    if (mesh.indices.empty()) return;
+    if (mesh.indices.empty()) return ask;
     std::vector<Vertex> vertices;
     vertices.reserve(mesh.points.size());
     for (Vec2 p : mesh.points) vertices.push_back({toPixel(node, area.pointAt(p)), color, {p.x, 1 - p.y}});
     context.drawTriangles(texture.get(), vertices, mesh.indices);
+    return ask;
 }
 
-void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
+SpriteAsk recordRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
     Color color = faded(image.color, node.alpha);
     const UiRect& uv = image.uvRect;
-    if (color.a <= 0 || image.texture.empty() || uv.size.x <= 0 || uv.size.y <= 0) return;
+    if (color.a <= 0 || image.texture.empty() || uv.size.x <= 0 || uv.size.y <= 0) return SpriteAsk::None;
     Vec2 pixels = pixelSize(node, node.rect.size);
-    if (pixels.x < 0.01f || pixels.y < 0.01f) return;
+    if (pixels.x < 0.01f || pixels.y < 0.01f) return SpriteAsk::None;
     // One copy of the texture spans rect / uv size on screen.
-    TexturePtr texture = context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y);
-    if (!texture) return;
+    TexturePtr texture =
+        context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y, &image.spriteMemo);
+    SpriteAsk ask = DrawMemo::asked(context, image.spriteMemo, texture.get());
+    if (!texture) return ask;
 
     const UiRect& r = node.rect;
     for (const UvSpan& sx : repeatSpans(uv.min.x, uv.size.x)) {
@@ -102,9 +137,10 @@ void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
                              color);
         }
     }
+    return ask;
 }
 
-void drawText(Text& text, const UiNode& node, RenderContext& context) {
+void recordText(Text& text, const UiNode& node, RenderContext& context) {
     Color color = faded(text.color, node.alpha);
     if (color.a <= 0) return;
     // Rasterised at the render target's own pixel size: sharp in any window.
@@ -128,6 +164,45 @@ void drawText(Text& text, const UiNode& node, RenderContext& context) {
     std::array<Vec2, 4> corners{toPixel(node, {left, top}), toPixel(node, {left + w, top}),
                                 toPixel(node, {left + w, top - h}), toPixel(node, {left, top - h})};
     context.drawQuad(image->texture.get(), corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, color);
+}
+
+}  // namespace
+
+void drawImage(Image& image, const UiNode& node, RenderContext& context) {
+    UiDrawKey key = commonKey(image, node);
+    key.fillMethod = static_cast<std::int32_t>(image.fillMethod);
+    key.fillOrigin = image.fillOrigin;
+    key.imageFlags = (image.fillClockwise ? 1 : 0) | (image.preserveAspect ? 2 : 0);
+    key.fillAmount = image.fillAmount();
+    static const std::string kNoText;
+    DrawMemo& memo = image.drawMemo;
+    if (memo.repeat(key, image.sprite, kNoText, &image.spriteMemo, context)) return;
+    memo.begin(context);
+    memo.keep(key, image.sprite, kNoText, recordImage(image, node, context), context);
+}
+
+void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
+    UiDrawKey key = commonKey(image, node);
+    key.uvRect = image.uvRect;
+    static const std::string kNoText;
+    DrawMemo& memo = image.drawMemo;
+    if (memo.repeat(key, image.texture, kNoText, &image.spriteMemo, context)) return;
+    memo.begin(context);
+    memo.keep(key, image.texture, kNoText, recordRawImage(image, node, context), context);
+}
+
+void drawText(Text& text, const UiNode& node, RenderContext& context) {
+    UiDrawKey key = commonKey(text, node);
+    key.fontSize = text.fontSize;
+    key.alignment = static_cast<std::int32_t>(text.alignment);
+    key.textFlags = (text.wrap ? 1 : 0) | (text.bestFit ? 2 : 0);
+    key.bestFitMinSize = text.bestFitMinSize;
+    key.lineSpacing = text.lineSpacing;
+    DrawMemo& memo = text.drawMemo;
+    if (memo.repeat(key, text.font, text.text, nullptr, context)) return;
+    memo.begin(context);
+    recordText(text, node, context);
+    memo.keep(key, text.font, text.text, SpriteAsk::None, context);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/render/SoftwareTriangles.h"
 #include "SoftwareCanvas.h"
@@ -29,7 +30,11 @@ SDL_Texture* checker(SDL_Renderer* renderer) {
     return t;
 }
 
-TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
+// Tinted, and faded without a tint (the hint arrow fading in and out).
+class TurnedSprite : public ::testing::TestWithParam<SDL_Color> {};
+
+TEST_P(TurnedSprite, FilledMatchesSdlsButForItsEdge) {
+    const SDL_Color tint = GetParam();
     Canvas sdl, ours;
     SDL_Texture* a = checker(sdl.renderer);
     SDL_Texture* b = checker(ours.renderer);
@@ -40,7 +45,7 @@ TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
     for (int i = 0; i < 4; ++i)
         v[i] = {{cx + half[i].x * std::cos(angle) - half[i].y * std::sin(angle),
                  cy + half[i].x * std::sin(angle) + half[i].y * std::cos(angle)},
-                {255, 230, 200, 220},
+                tint,
                 uv[i]};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     ASSERT_TRUE(engine::fillsAsTriangles(v, idx, 6));
@@ -67,6 +72,52 @@ TEST(SoftwareTriangles, AFilledTurnedSpriteMatchesSdlsButForItsEdge) {
     EXPECT_LT(edge, 1200) << "pixels along the outline, one side or the other";
     SDL_DestroyTexture(a);
     SDL_DestroyTexture(b);
+}
+
+// The aim line: untextured triangles whose colour and alpha fade along the
+// strip, some channels running past 0..255 between the vertices' rounding.
+INSTANTIATE_TEST_SUITE_P(Tints, TurnedSprite,
+                         ::testing::Values(SDL_Color{255, 230, 200, 220}, SDL_Color{255, 255, 255, 150}),
+                         [](const auto& info) { return info.param.g == 255 ? "Faded" : "Tinted"; });
+
+TEST(SoftwareTriangles, AShadedStripMatchesSdlsButForItsEdge) {
+    Canvas sdl, ours;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    const SDL_FPoint from{200, 220}, to{40, 20};
+    for (int i = 0; i <= 5; ++i) {
+        const float f = i / 5.f;
+        const SDL_FPoint p{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+        const SDL_Color c{255, static_cast<Uint8>(40 + 200 * f), static_cast<Uint8>(255 - 255 * f),
+                          static_cast<Uint8>(i % 2 ? 255 : 230 - 180 * f)};
+        v.push_back({{p.x + 14, p.y - 11}, c, {0, 0}});
+        v.push_back({{p.x - 14, p.y + 11}, c, {0, 0}});
+        if (i > 0) idx.insert(idx.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
+    }
+    const int count = static_cast<int>(idx.size());
+    ASSERT_TRUE(engine::fillsAsTriangles(v.data(), idx.data(), count));
+    for (Canvas* c : {&sdl, &ours}) {
+        SDL_SetRenderDrawColor(c->renderer, 30, 60, 90, 255);
+        SDL_RenderClear(c->renderer);
+        SDL_RenderFlush(c->renderer);
+    }
+    SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl.renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), count);
+    SDL_RenderFlush(sdl.renderer);
+    ASSERT_TRUE(engine::fillTriangles(ours.surface, nullptr, v.data(), idx.data(), count, {0, 0, 240, 240}, true));
+
+    int inside = 0, far = 0, edge = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const Uint32 p = sdl.at(x, y), q = ours.at(x, y);
+            int worst = 0;
+            for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((p >> s) & 255) - int((q >> s) & 255)));
+            if (p != sdl.at(0, 0)) ++inside;
+            if (worst > 3) (p == sdl.at(0, 0) || q == ours.at(0, 0) ? edge : far)++;
+        }
+    EXPECT_GT(inside, 5000);
+    EXPECT_LT(far, inside / 50) << "shades worked out wrong inside the strip";
+    EXPECT_LT(edge, 900) << "pixels along the outline, one side or the other";
 }
 
 TEST(SoftwareTriangles, UprightRectanglesStayWithSdl) {

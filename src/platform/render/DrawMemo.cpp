@@ -1,0 +1,60 @@
+#include "platform/render/DrawMemo.h"
+
+#include <cstring>
+
+#include "platform/render/RenderContext.h"
+
+namespace engine {
+
+namespace {
+
+bool sameBits(const void* a, const void* b, size_t size) { return std::memcmp(a, b, size) == 0; }
+
+}  // namespace
+
+DrawMemo::SpriteAsk DrawMemo::asked(const RenderContext& context, const SpriteMemo& sprite, const Texture* texture) {
+    return context.spriteRemembers(sprite, texture) ? SpriteAsk::Settled : SpriteAsk::Unsettled;
+}
+
+bool DrawMemo::sameContext(const RenderContext& context) const {
+    const float scale = context.outputScale();
+    const Vec2 offset = context.outputOffset();
+    return context_ == context.serial() && spriteGeneration_ == context.spriteGeneration() &&
+           sameBits(&outScale_, &scale, sizeof scale) && sameBits(&outOffset_, &offset, sizeof offset) &&
+           sameBits(&clip_, &context.currentClip(), sizeof clip_);
+}
+
+bool DrawMemo::repeatBytes(const void* key, size_t size, const std::string& name, const std::string& text,
+                           const SpriteMemo* sprite, RenderContext& context) {
+    if (!valid_ || !context.records() || size != keySize_ || !sameBits(key, key_, size) ||
+        !sameContext(context) || name != name_ || text != text_)
+        return false;
+    // Asking for the sprite again would only count it as used this frame.
+    if (touchesSprite_ && (!sprite || !context.touchSprite(*sprite))) return false;
+    return context.repeat(draws_);
+}
+
+void DrawMemo::begin(const RenderContext& context) {
+    const RenderContext::KeepFrom from = context.keepFrom();
+    from_ = from.list;
+    drawCallsFrom_ = from.drawCalls;
+}
+
+void DrawMemo::keepBytes(const void* key, size_t size, const std::string& name, const std::string& text,
+                         SpriteAsk ask, const RenderContext& context) {
+    valid_ = ask != SpriteAsk::Unsettled && context.records();
+    if (!valid_) return;
+    std::memcpy(key_, key, size);
+    keySize_ = size;
+    name_ = name;
+    text_ = text;
+    touchesSprite_ = ask == SpriteAsk::Settled;
+    context_ = context.serial();
+    spriteGeneration_ = context.spriteGeneration();  // as the drawing left it: a lookup may have let an old size go
+    outScale_ = context.outputScale();
+    outOffset_ = context.outputOffset();
+    clip_ = context.currentClip();
+    context.keepSince({from_, drawCallsFrom_}, draws_);
+}
+
+}  // namespace engine
