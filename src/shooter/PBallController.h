@@ -192,8 +192,10 @@ private:
 
     // The main camera, looked up once and again only when it goes.
     engine::Camera* mainCamera();
+    engine::Object* dotContainer();
 
     engine::Ref<engine::Camera> camera_;
+    engine::Ref<engine::Object> dotContainer_;
     KeyboardAim keys_;
     bool keysLead_ = false;
     bool aimedOnce_ = false;  // aimPoint_ holds an aim

@@ -124,6 +124,8 @@ void PBallController::clearAim() {
 void PBallController::fadeTopBar(float alpha) {
     GameManager& gm = *GameManager::Instance;
     if (!gm.topMenuUi) return;
+    // Every frame asks for the alpha it already has: no search for the group then.
+    if (alpha == topBarAlphaTarget_ && fadedTopBar_ && &fadedTopBar_->object() == gm.topMenuUi.get()) return;
     auto* group = gm.topMenuUi->getComponent<engine::CanvasGroup>();
     if (!group) group = &gm.topMenuUi->addComponent<engine::CanvasGroup>();
     if (group == fadedTopBar_.get() && alpha == topBarAlphaTarget_) return;
@@ -230,9 +232,12 @@ void PBallController::GetMaterial() {
 
 // --- dots ---
 
-namespace {
-Object* dotContainer(engine::Scene& scene) { return scene.find(GameManager::DIAN_Ball); }
-}  // namespace
+// The object the dots are kept under, looked up by name once and again only
+// when it goes.
+Object* PBallController::dotContainer() {
+    if (!dotContainer_) dotContainer_ = object().scene().find(GameManager::DIAN_Ball);
+    return dotContainer_.get();
+}
 
 // Places a dot on every point of the trace after the muzzle. The dots of the
 // last trace are moved there (a dot is made only where there were fewer,
@@ -243,7 +248,7 @@ void PBallController::CreateDian() {
     if (!_lineRender || _lineRender->positionCount() <= 1 || !lineDian) return;
     lineDian = false;
     GameManager& gm = *GameManager::Instance;
-    Object* container = dotContainer(object().scene());
+    Object* container = dotContainer();
     firstDotAt_ = _lineRender->getPosition(1);
     BallList placed;
     size_t reused = 0;
@@ -279,7 +284,7 @@ void PBallController::DesDian() {
 }
 
 void PBallController::DesGameChild() {
-    if (Object* container = dotContainer(object().scene()))
+    if (Object* container = dotContainer())
         for (int k = 0; k < container->childCount(); ++k) engine::destroy(&container->child(k));
     for (const BallRef& dot : dianTx) engine::destroy(dot);  // dots made without a container
     dianTx.clear();

@@ -21,13 +21,16 @@ void PBtnShort::awake() {
 void PBtnShort::update() {
     engine::Scene& scene = object().scene();
     const engine::Input& in = scene.input();
+    // Only a tap or Tab swaps: most frames have neither and look nothing up.
+    const bool tab = in.keyDown("tab");
+    if (!tab && !in.pointerDown) return;
     engine::Camera* camera = engine::Camera::main(scene);
     if (!camera) return;
     auto& ui = scene.system<engine::UiEventSystem>();
     const Vec3 c = transform().position();
     // Tab swaps as a tap does: while the player may shoot and no screen
     // covers the launcher.
-    if (in.keyDown("tab")) {
+    if (tab) {
         const GameManager* gm = GameManager::Instance;
         if (gm && gm->isShort && !ui.raycastTop(camera->worldToScreenPoint(c).xy())) clickChangePoint();
         return;

@@ -178,10 +178,14 @@ void App::frame(double realSeconds) {
             backend_->setOverlayText(describeFrames_ ? describeFrames_(frameStats_.reading()) : describe(frameStats_.reading()));
     }
     input.endFrame();
-    const double nextWork = scene_->takeSecondsToNextWork();
     // A script or replay still playing keeps its pace: its frames are what it recorded.
     const bool playing = nextScriptEvent_ < script_.events.size();
-    idle_ = !changed && !inputActive && !playing && nextWork > 0;
+    // Only a frame that showed no change and had no input may idle: only then
+    // is the scene asked when it has work again (a walk over its routines and
+    // tweens); a moving scene just has its frame request taken.
+    const bool mayIdle = !changed && !inputActive && !playing;
+    const double nextWork = mayIdle ? scene_->takeSecondsToNextWork() : scene_->takeFrameRequest();
+    idle_ = mayIdle && nextWork > 0;
     idleWait_ = std::min(kIdleTick, nextWork);
     if (PlayerPrefs* prefs = PlayerPrefs::opened())
         prefs->autosave(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());

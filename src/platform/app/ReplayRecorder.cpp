@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "platform/app/App.h"
 #include "platform/app/ExternalUrl.h"
@@ -15,44 +16,54 @@ namespace engine {
 
 namespace {
 
-// The shortest text that reads back as exactly this number.
+// The shortest text that reads back as exactly this number. A window
+// records every frame, so the lines are written straight into one buffer.
 template <class T>
-std::string exact(T value) {
+void appendExact(std::string& out, T value) {
     char text[64];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
+    if (ec == std::errc()) out.append(text, end);
+    else out += '0';
 }
 
 // A pointer position in the script's terms (origin top-left). The height is
 // turned around in double precision, as Script reads it, so that it comes
 // back as the same float.
-std::string point(Vec2 p) {
-    return exact(p.x) + " " + exact(static_cast<double>(Input::kScreenHeight) - static_cast<double>(p.y));
+void appendPoint(std::string& out, Vec2 p) {
+    appendExact(out, p.x);
+    out += ' ';
+    appendExact(out, static_cast<double>(Input::kScreenHeight) - static_cast<double>(p.y));
 }
 
-std::string line(long long frameNo, const std::string& what) { return std::to_string(frameNo) + " " + what + "\n"; }
-
-std::string inputLine(long long frameNo, const InputEvent& e) {
-    switch (e.kind) {
-        case InputEvent::Kind::Press: return line(frameNo, "down " + point(e.position));
-        case InputEvent::Kind::Move: return line(frameNo, "move " + point(e.position));
-        case InputEvent::Kind::Release: return line(frameNo, "up " + point(e.position));
-        case InputEvent::Kind::KeyDown: return line(frameNo, "keydown " + percentEncode(e.text));
-        case InputEvent::Kind::KeyUp: return line(frameNo, "keyup " + percentEncode(e.text));
-        case InputEvent::Kind::Text: return line(frameNo, "text " + percentEncode(e.text));
-    }
-    return {};
+void startLine(std::string& out, long long frameNo, std::string_view what) {
+    appendExact(out, frameNo);
+    out += ' ';
+    out += what;
 }
 
-std::string appLine(long long frameNo, const AppEvent& e) {
+void appendInputLine(std::string& out, long long frameNo, const InputEvent& e) {
     switch (e.kind) {
-        case AppEvent::Kind::Quit: return line(frameNo, "quit");
-        case AppEvent::Kind::Pause: return line(frameNo, "pause");
-        case AppEvent::Kind::Resume: return line(frameNo, "resume");
-        case AppEvent::Kind::FocusGained: return line(frameNo, "focus 1");
-        case AppEvent::Kind::FocusLost: return line(frameNo, "focus 0");
+        case InputEvent::Kind::Press: startLine(out, frameNo, "down "); appendPoint(out, e.position); break;
+        case InputEvent::Kind::Move: startLine(out, frameNo, "move "); appendPoint(out, e.position); break;
+        case InputEvent::Kind::Release: startLine(out, frameNo, "up "); appendPoint(out, e.position); break;
+        case InputEvent::Kind::KeyDown: startLine(out, frameNo, "keydown "); out += percentEncode(e.text); break;
+        case InputEvent::Kind::KeyUp: startLine(out, frameNo, "keyup "); out += percentEncode(e.text); break;
+        case InputEvent::Kind::Text: startLine(out, frameNo, "text "); out += percentEncode(e.text); break;
+        default: return;
     }
-    return {};
+    out += '\n';
+}
+
+void appendAppLine(std::string& out, long long frameNo, const AppEvent& e) {
+    switch (e.kind) {
+        case AppEvent::Kind::Quit: startLine(out, frameNo, "quit"); break;
+        case AppEvent::Kind::Pause: startLine(out, frameNo, "pause"); break;
+        case AppEvent::Kind::Resume: startLine(out, frameNo, "resume"); break;
+        case AppEvent::Kind::FocusGained: startLine(out, frameNo, "focus 1"); break;
+        case AppEvent::Kind::FocusLost: startLine(out, frameNo, "focus 0"); break;
+        default: return;
+    }
+    out += '\n';
 }
 
 }  // namespace
@@ -104,10 +115,15 @@ void ReplayRecorder::append(const std::string& lines) {
 
 void ReplayRecorder::frame(long long frameNo, double step, const std::vector<InputEvent>& input,
                            const std::vector<AppEvent>& events) {
-    std::string lines;
-    if (step != App::kFixedStep) lines += line(frameNo, "step " + exact(step));
-    for (const InputEvent& e : input) lines += inputLine(frameNo, e);
-    for (const AppEvent& e : events) lines += appLine(frameNo, e);
+    std::string& lines = frameLines_;
+    lines.clear();
+    if (step != App::kFixedStep) {
+        startLine(lines, frameNo, "step ");
+        appendExact(lines, step);
+        lines += '\n';
+    }
+    for (const InputEvent& e : input) appendInputLine(lines, frameNo, e);
+    for (const AppEvent& e : events) appendAppLine(lines, frameNo, e);
     // The header goes to the file with the first frame, once the game has named the run.
     if (!lines.empty() || !headerWritten_) append(lines);
 }

@@ -48,6 +48,7 @@ private:
 
     std::vector<std::pair<std::string, std::string>> fields_;
     std::string body_;
+    std::string frameLines_;  // one frame's lines, kept to spare an allocation a frame
     std::FILE* file_ = nullptr;
     std::string filePath_;
     bool headerWritten_ = false;

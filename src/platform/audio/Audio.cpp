@@ -112,6 +112,7 @@ Audio::VoiceId Audio::startVoice(const AudioClip& clip, bool loop, float volume,
     if (deviceOpen_) {
         voice.channel = startOnDevice(clip, loop, volume, id);
         if (voice.channel < 0) return kNoVoice;
+        voice.mixerLevel = mixerVolume(volume);
     }
     voices_.emplace(id, std::move(voice));
     recentPlays_.push_back(record);
@@ -153,8 +154,13 @@ bool Audio::sounding(VoiceId id) const {
 
 void Audio::setVolume(VoiceId id, float volume) {
     auto it = voices_.find(id);
-    if (it == voices_.end() || it->second.channel < 0 || !voiceSounds(id, it->second)) return;
-    Mix_Volume(it->second.channel, mixerVolume(volume));
+    if (it == voices_.end() || it->second.channel < 0) return;
+    // Sources apply their volume every frame: the mixer (which locks out the
+    // audio thread for each call) hears only of a change.
+    const int level = mixerVolume(volume);
+    if (level == it->second.mixerLevel || !voiceSounds(id, it->second)) return;
+    Mix_Volume(it->second.channel, level);
+    it->second.mixerLevel = level;
 }
 
 void Audio::stopVoice(VoiceId id) {

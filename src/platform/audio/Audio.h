@@ -75,6 +75,7 @@ private:
         bool loop = false;
         double startedAt = 0;  // on the silent clock
         int channel = -1;      // mixer channel, -1 when silent
+        int mixerLevel = -1;   // the channel's volume as last set, so an unchanged one is not set again
     };
 
     bool voiceSounds(VoiceId id, const Voice& voice) const;

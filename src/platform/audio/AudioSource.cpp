@@ -52,6 +52,7 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::update() {
+    if (main_ == Audio::kNoVoice && oneShots_.empty()) return;
     // Keeps mute and volume changes applied to what already sounds.
     forgetFinished();
     Audio& sound = audio();
@@ -62,6 +63,7 @@ void AudioSource::update() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::forgetFinished() {
+    if (oneShots_.empty()) return;
     const Audio& sound = audio();
     std::erase_if(oneShots_, [&sound](const Started& started) { return !sound.sounding(started.voice); });
 }

@@ -5,6 +5,7 @@
 // onDestroy. onTriggerEnter, onApplicationPause and onApplicationFocus arrive
 // as the events happen.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +27,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& object() const { return *object_; }
+    const Object* trackedObject() const override { return object_; }
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
@@ -74,6 +76,7 @@ private:
     bool enableNotified_ = false;  // onEnable delivered, onDisable not yet
     bool destroyPending_ = false;
     bool updates_ = true, lateUpdates_ = true;  // until the default ran once
+    std::uint64_t order_ = 0;                   // place in the scene's creation order
     std::unordered_map<std::string, MessageReceiver> receivers_;
 };
 

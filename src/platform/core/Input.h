@@ -3,6 +3,7 @@
 // frame, in logical screen pixels (720 x 1280, origin bottom-left).
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -34,9 +35,10 @@ struct Input {
     bool wantsTextInput = false;     // an input field has the focus (the backend opens text input)
     std::vector<InputEvent> events;  // this frame's events, in arrival order
 
-    bool keyDown(const std::string& key) const { return keysDown.count(key) > 0; }
-    bool keyHeld(const std::string& key) const { return keysHeld.count(key) > 0; }
-    bool keyUp(const std::string& key) const { return keysUp.count(key) > 0; }
+    // Most frames have no key: those ask nothing of the sets.
+    bool keyDown(std::string_view key) const { return !keysDown.empty() && keysDown.count(std::string(key)) > 0; }
+    bool keyHeld(std::string_view key) const { return !keysHeld.empty() && keysHeld.count(std::string(key)) > 0; }
+    bool keyUp(std::string_view key) const { return !keysUp.empty() && keysUp.count(std::string(key)) > 0; }
 
     // Backend side: raw events as they arrive, then endFrame() after the frame.
     void press(Vec2 p) {

@@ -31,6 +31,7 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    const Object* trackedObject() const override { return this; }
     // Turns the object on or off; components below it get onEnable/onDisable
     // as their effective state changes, and routines of components that go
     // inactive end.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Object;
+
 struct Lifetime {
     bool alive = true;
 };
@@ -20,6 +22,9 @@ public:
     virtual ~Tracked() { lifetime_->alive = false; }
     const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
     bool alive() const { return lifetime_->alive; }
+    // The object this is or sits on (an object, a component's object);
+    // nullptr for anything else. Cheaper than asking dynamic_cast each frame.
+    virtual const Object* trackedObject() const { return nullptr; }
 
 protected:
     void markDead() { lifetime_->alive = false; }

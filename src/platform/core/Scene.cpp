@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <unordered_set>
 
@@ -20,6 +21,7 @@ Scene::~Scene() {
     flushDestroyed();
     roots_.clear();
     systemOrder_.clear();
+    systemSlots_.clear();
     systems_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -81,6 +83,7 @@ void Scene::wake(Object& root) {
 void Scene::deliverEnable(Component& c) {
     if (c.enableNotified_) return;
     c.enableNotified_ = true;
+    enterCallLists(c);
     structureChanged();
     guarded(c, "onEnable", [&c] { c.onEnable(); });
     if (!c.started_) queueStart(c);
@@ -89,6 +92,7 @@ void Scene::deliverEnable(Component& c) {
 void Scene::deliverDisable(Component& c) {
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
+    callListsStale_ = true;
     structureChanged();
     guarded(c, "onDisable", [&c] { c.onDisable(); });
 }
@@ -111,24 +115,15 @@ void Scene::tick(double realSeconds) {
 
     runStarts();
     // Components made during the updates wait for the next frame (they start first).
-    if (callListsStale_) refreshCallLists();
-    const size_t n = updating_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updating_[i];
-        if (c->updates_ && c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [c] { c->update(); });
-    }
+    if (callListsStale_) compactCallLists();
+    runCallList(updating_, &Component::updates_, "update", [](Component& c) { c.update(); });
     routines_.step();
     // A system's step may make another system (a click handler's first tween):
     // step a copy, and the new one from the next frame.
     const std::vector<SceneSystem*> systems = systemOrder_;
     for (SceneSystem* s : systems) s->step();
-    if (callListsStale_) refreshCallLists();
-    const size_t m = lateUpdating_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = lateUpdating_[i];
-        if (c->lateUpdates_ && c->started_ && c->isActiveAndEnabled())
-            guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
-    }
+    if (callListsStale_) compactCallLists();
+    runCallList(lateUpdating_, &Component::lateUpdates_, "lateUpdate", [](Component& c) { c.lateUpdate(); });
 
     for (size_t i = 0; i < delayed_.size();) {
         if (!delayed_[i].obj) {
@@ -143,13 +138,49 @@ void Scene::tick(double realSeconds) {
     flushDestroyed();
 }
 
-void Scene::refreshCallLists() {
-    updating_.clear();
-    lateUpdating_.clear();
-    for (Component* c : components_) {
-        if (c->updates_) updating_.push_back(c);
-        if (c->lateUpdates_) lateUpdating_.push_back(c);
+template <class Call>
+void Scene::runCallList(std::vector<CallEntry>& list, bool Component::*overrides, const char* name, Call call) {
+    callingList_ = &list;
+    for (callingAt_ = 0; callingAt_ < list.size(); ++callingAt_) {
+        Component* c = list[callingAt_].component;
+        if (c->*overrides && c->started_ && c->isActiveAndEnabled()) guarded(*c, name, [c, &call] { call(*c); });
     }
+    callingList_ = nullptr;
+}
+
+void Scene::enterCallLists(Component& c) {
+    if (c.updates_) enterCallList(updating_, c);
+    if (c.lateUpdates_) enterCallList(lateUpdating_, c);
+}
+
+void Scene::enterCallList(std::vector<CallEntry>& list, Component& c) {
+    auto at = std::lower_bound(list.begin(), list.end(), c.order_,
+                               [](const CallEntry& e, std::uint64_t order) { return e.order < order; });
+    if (at != list.end() && at->component == &c) return;  // disabled and enabled again before leaving
+    const auto index = static_cast<size_t>(at - list.begin());
+    list.insert(at, {c.order_, &c});
+    // Joining in front of the component being called: the loop's place moves with it.
+    if (&list == callingList_ && index <= callingAt_) ++callingAt_;
+}
+
+void Scene::compactCallLists() {
+    auto compact = [this](std::vector<CallEntry>& list, bool Component::*overrides) {
+        size_t kept = 0;
+        const bool calling = &list == callingList_;
+        size_t at = calling ? callingAt_ : 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Component& c = *list[i].component;
+            const bool stays = (c.*overrides) && c.enableNotified_ && !c.destroyPending_;
+            // Compacted from inside a callback (destruction flushed by hand):
+            // the loop goes on with the member after the one it called.
+            if (calling && i == callingAt_) at = stays ? kept : kept - 1;
+            if (stays) list[kept++] = list[i];
+        }
+        list.resize(kept);
+        if (calling) callingAt_ = at;
+    };
+    compact(updating_, &Component::updates_);
+    compact(lateUpdating_, &Component::lateUpdates_);
     callListsStale_ = false;
 }
 
@@ -189,7 +220,8 @@ void Scene::flushDestroyed() {
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [](Component* c) { return c->destroyPending_; }),
                           components_.end());
-        callListsStale_ = true;
+        // The doomed leave the call lists before they are deleted.
+        compactCallLists();
         for (Component* c : doomedComps) {
             auto& list = c->object_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
@@ -256,6 +288,11 @@ void Scene::broadcastApplicationFocus(bool focused) {
         Component* c = components_[i];
         if (c->isActiveAndEnabled()) guarded(*c, "onApplicationFocus", [c, focused] { c->onApplicationFocus(focused); });
     }
+}
+
+size_t Scene::newSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {

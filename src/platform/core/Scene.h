@@ -72,6 +72,11 @@ public:
     // earliest routine wait or delayed destruction ends; infinity when
     // nothing is due. Clears the requests.
     double takeSecondsToNextWork();
+    // Clears the requests alone, for a frame that goes on at once anyway; 0.
+    double takeFrameRequest() {
+        frameRequested_ = false;
+        return 0;
+    }
     // Grows whenever the tree's shape or what is active in it changes (an
     // object made, moved in the tree or destroyed, a component enabled or
     // disabled), so lists of what a frame visits know when to rebuild.
@@ -88,19 +93,23 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     // The scene's system of type T, made on first use as T(scene).
+    // Many components ask for a system every frame: each type has a slot of
+    // its own, so that costs no hashing of type names.
     template <class T>
     T& system() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        const size_t slot = systemSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
         addSystem(std::type_index(typeid(T)), std::move(made));
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = systemSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
 
     size_t objectCount() const;
@@ -112,11 +121,33 @@ private:
     friend class Transform;
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
-    void registerComponent(Component& c) {
-        components_.push_back(&c);
-        callListsStale_ = true;
+    static size_t newSystemSlot();
+    template <class T>
+    static size_t systemSlot() {
+        static const size_t slot = newSystemSlot();
+        return slot;
     }
-    void refreshCallLists();
+    void registerComponent(Component& c) {
+        c.order_ = nextComponentOrder_++;
+        components_.push_back(&c);
+    }
+    // A component of the call lists, with its creation order beside it so a
+    // place in the list is found without touching the component.
+    struct CallEntry {
+        std::uint64_t order;
+        Component* component;
+    };
+    // The component joins the lists whose callback it overrides (it has just
+    // been enabled); one already there stays where it is.
+    void enterCallLists(Component& c);
+    void enterCallList(std::vector<CallEntry>& list, Component& c);
+    // Drops the members that were disabled, destroyed or found to use the
+    // default callback since the last time.
+    void compactCallLists();
+    // Calls `callback` of every started member still active and enabled, in
+    // creation order, including those enabled during the loop further down.
+    template <class Call>
+    void runCallList(std::vector<CallEntry>& list, bool Component::*overrides, const char* name, Call call);
     void queueStart(Component& c) { pendingStart_.push_back(Ref<Component>(&c)); }
     void runStarts();
     void tearDown(Object& obj);
@@ -129,11 +160,19 @@ private:
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // in creation order; compacted at flush
-    // Those of them whose update (lateUpdate) is their own, not the default
-    // that does nothing: a frame calls only these. Made again, in the same
-    // order, when components come or go or a default is found to have run.
-    std::vector<Component*> updating_, lateUpdating_;
-    bool callListsStale_ = true;
+    // Those of them that are enabled in an active object and whose update
+    // (lateUpdate) is their own, not the default that does nothing, in
+    // creation order: a frame calls only these. A component joins when it is
+    // enabled and leaves at the next compaction after it is disabled,
+    // destroyed or its default has run, so a frame never visits the many
+    // components of hidden screens and pooled objects.
+    std::vector<CallEntry> updating_, lateUpdating_;
+    bool callListsStale_ = false;  // some member may have to leave
+    std::uint64_t nextComponentOrder_ = 0;
+    // The list a frame is calling now and the place it has reached in it: a
+    // component that joins in front of that place moves it on by one.
+    const std::vector<CallEntry>* callingList_ = nullptr;
+    size_t callingAt_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
@@ -141,6 +180,7 @@ private:
     std::vector<Delayed> delayed_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
+    std::vector<SceneSystem*> systemSlots_;  // by systemSlot<T>(); nullptr where none was made
     bool tearingDown_ = false;
     bool quitRequested_ = false;
     bool frameRequested_ = false;

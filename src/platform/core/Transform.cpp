@@ -47,7 +47,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
-    ++changeStamp_;
+    changed();
     const Transform* up = parent();
     localPosition_ = up ? up->inverseTransformPoint(world) : world;
 }
@@ -58,7 +58,7 @@ float Transform::rotationZ() const {
 }
 
 void Transform::setRotationZ(float degrees) {
-    ++changeStamp_;
+    changed();
     const Transform* up = parent();
     localRotationZ_ = degrees - (up ? up->rotationZ() : 0.f);
 }
@@ -78,7 +78,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
             return;
         }
     }
-    ++changeStamp_;
+    changed();
     self.scene().structureChanged();
     Vec3 worldPos = position();
     float worldRot = rotationZ();

@@ -22,16 +22,19 @@ public:
     Transform* find(const std::string& path) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; ++changeStamp_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; changed(); }
     float localRotationZ() const { return localRotationZ_; }  // degrees
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; ++changeStamp_; }
+    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; changed(); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; ++changeStamp_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; changed(); }
 
     // Grows whenever any transform anywhere moves, turns, scales or changes
     // parent, so caches of world positions (the physics' collider shapes)
     // know when they can skip a refresh.
     static std::uint64_t changeStamp() { return changeStamp_; }
+    // The stamp of this transform's own last change (its local values or its
+    // parent; not its ancestors'): 0 while it never changed.
+    std::uint64_t changedAt() const { return changedAt_; }
 
     Vec3 position() const;  // world
     void setPosition(Vec3 world);
@@ -50,7 +53,10 @@ public:
     void setAsFirstSibling();
 
 private:
+    void changed() { changedAt_ = ++changeStamp_; }
+
     inline static std::uint64_t changeStamp_ = 0;
+    std::uint64_t changedAt_ = 0;
     Object* owner_;
     Vec3 localPosition_{};
     float localRotationZ_ = 0;

@@ -127,30 +127,40 @@ bool ColliderTable::refreshFrames() {
         if (!f.parent) continue;  // the identity, as made
         if (!f.alive) return false;
         const Transform& t = f.parent->transform();
-        f.toWorld = worldAffine(t);
+        const Affine toWorld = worldAffine(t);
         const Vec3 s = t.lossyScale();
-        f.lossyScale = {s.x, s.y};
+        const Vec2 lossyScale{s.x, s.y};
+        f.moved = !(toWorld == f.toWorld) || !(lossyScale == f.lossyScale);
+        f.toWorld = toWorld;
+        f.lossyScale = lossyScale;
     }
     return true;
 }
 
-bool ColliderTable::refreshStates() {
+bool ColliderTable::refreshStates(bool all) {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         const Object& obj = *e.object;
         if (obj.parent() != e.parent) return false;  // moved to another parent
         const Collider& c = *e.collider;
-        e.offset = c.offset;
-        e.dimensions = dimensionsOf(c);
+        const Vec2 dimensions = dimensionsOf(c);
         const ParentFrame& f = frames_[static_cast<size_t>(e.frame)];
         const Transform& t = obj.transform();
+        ColliderState& st = states_[i];
+        // The hint arrow turning moves no ball: the board keeps its shapes.
+        if (!all && !f.moved && t.changedAt() <= syncedStamp_ && c.offset == e.offset && dimensions == e.dimensions) {
+            st.layerBit = layerBit(obj.layer);
+            st.isTrigger = c.isTrigger;
+            continue;
+        }
+        e.offset = c.offset;
+        e.dimensions = dimensions;
         const Vec3 position = t.localPosition(), scale = t.localScale();
         const float degrees = t.localRotationZ();
         // Balls are never turned: spare them the rotation.
         const Vec2 local = degrees == 0 ? Vec2{position.x + c.offset.x * scale.x, position.y + c.offset.y * scale.y}
                                         : localAffine(position, degrees, scale).apply(c.offset);
-        ColliderState& st = states_[i];
         st.shape = shapeOf(c, f.toWorld.apply(local), {f.lossyScale.x * scale.x, f.lossyScale.y * scale.y});
         st.boundingRadius = st.shape.isCircle() ? st.shape.radius : st.shape.half.magnitude() + st.shape.radius;
         st.layerBit = layerBit(obj.layer);
@@ -177,9 +187,13 @@ void ColliderTable::sync() {
     const std::uint64_t stamp = Transform::changeStamp();
     if (!layoutDirty_ && stamp == syncedStamp_ && refreshWithoutMoves()) return;
     // A failed pass means the parents changed; the second runs on a fresh layout.
+    bool all = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (layoutDirty_) rebuildLayout();
-        if (refreshFrames() && refreshStates()) {
+        if (layoutDirty_) {
+            rebuildLayout();
+            all = true;
+        }
+        if (refreshFrames() && refreshStates(all)) {
             syncedStamp_ = stamp;
             return;
         }

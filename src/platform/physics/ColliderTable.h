@@ -2,9 +2,11 @@
 // The colliders of a scene in the order they were enabled, with their shapes
 // in the world. sync() runs before each query: while no transform anywhere
 // has moved (Transform::changeStamp) it only rereads layers, trigger flags
-// and shape values; otherwise it recomputes every shape, cheaply, by working
-// out the world transform of each distinct parent once and then each
-// collider from its own local values: the board's balls all share one parent.
+// and shape values; otherwise it works out the world transform of each
+// distinct parent once (the board's balls all share one) and recomputes
+// only the shapes whose own transform changed, whose parent's frame moved or
+// whose collider's values changed: an arrow turning elsewhere leaves the
+// board's shapes as they are.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -62,12 +64,14 @@ private:
         Vec2 offset;
         Vec2 apply(Vec2 v) const { return {xx * v.x + xy * v.y + offset.x, yx * v.x + yy * v.y + offset.y}; }
         Affine then(const Affine& inner) const;  // this ∘ inner
+        bool operator==(const Affine&) const = default;
     };
     struct ParentFrame {
         Object* parent = nullptr;  // nullptr: colliders on root objects
         Ref<Object> alive;
         Affine toWorld;
         Vec2 lossyScale{1, 1};
+        bool moved = false;  // toWorld or lossyScale changed at the last refresh
     };
     // What sync() reads for every collider, kept small.
     struct Entry {
@@ -92,7 +96,11 @@ private:
     void compact();
     void rebuildLayout();
     bool refreshFrames();
-    bool refreshStates();
+    // Works out again the shapes that may have changed: with `all`, every one
+    // (the layout was just made); otherwise those whose transform changed
+    // since the last sync, whose parent's frame moved, or whose collider's
+    // own values changed.
+    bool refreshStates(bool all);
     // When no transform has moved since the last refresh: only layers and
     // trigger flags are read again. False when a shape value changed.
     bool refreshWithoutMoves();

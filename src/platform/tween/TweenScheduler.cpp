@@ -59,8 +59,7 @@ namespace {
 
 bool onHiddenObject(const Tween& t) {
     if (!t.targetAlive()) return false;
-    const Object* object = dynamic_cast<const Object*>(t.target());
-    if (auto* component = dynamic_cast<const Component*>(t.target())) object = &component->object();
+    const Object* object = t.target() ? t.target()->trackedObject() : nullptr;
     return object && !object->activeInHierarchy();
 }
 

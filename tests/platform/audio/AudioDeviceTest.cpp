@@ -54,6 +54,13 @@ TEST_F(DeviceSource, PlaysPausesMutesAndStopsOnTheMixer) {
     scene.tick(1.0 / 60);
     EXPECT_EQ(Mix_Volume(channel, -1), 0) << "mute applies to what already plays";
     EXPECT_TRUE(source.isPlaying()) << "a muted source goes on, silently";
+    source.mute = false;
+    scene.tick(1.0 / 60);
+    scene.tick(1.0 / 60);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2) << "unmuted, it sounds at its volume again";
+    source.volume = 1;
+    scene.tick(1.0 / 60);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
 
     audio.setPaused(true);
     source.playOneShot(audio.clip("long"));

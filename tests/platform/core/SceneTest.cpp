@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -77,6 +79,59 @@ TEST(Scene, UpdatesKeepTheirOrderWhileComponentsWithoutOneAreLeftOut) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.update", "spawner.update", "late.awake", "late.onEnable", "b.update",
                                              "b.onDisable", "b.onDestroy", "late.start", "a.update", "spawner.update",
                                              "late.update"}));
+}
+
+// A frame calls only the components enabled in active objects, yet one that
+// another's update switches on updates in that same frame when it comes later
+// in creation order, and from the next frame when it comes earlier; none is
+// called twice.
+TEST(Scene, ComponentsSwitchedOnDuringTheUpdatesKeepCreationOrder) {
+    struct Switcher : Component {
+        std::vector<std::string>* log;
+        std::function<void()> action;
+        explicit Switcher(std::vector<std::string>* l) : log(l) {}
+        void update() override {
+            log->push_back("switcher.update");
+            if (action) std::exchange(action, nullptr)();
+        }
+    };
+    std::vector<std::string> log;
+    Scene scene;
+    Object& front = scene.createObject("Front");
+    front.addComponent<Recorder>(&log, "front");
+    auto& switcher = scene.createObject("Switcher").addComponent<Switcher>(&log);
+    Object& back = scene.createObject("Back");
+    back.addComponent<Recorder>(&log, "back");
+    Object& hidden = scene.createObject("Hidden");
+    hidden.addComponent<Recorder>(&log, "hidden");
+    hidden.setActive(false);
+    scene.tick(kStep);
+    front.setActive(false);
+    back.setActive(false);
+    scene.tick(kStep);
+    log.clear();
+
+    switcher.action = [&] {
+        front.setActive(true);
+        back.setActive(true);
+        back.setActive(false);  // off and on again before the list is tidied: still called once
+        back.setActive(true);
+    };
+    scene.tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"switcher.update", "front.onEnable", "back.onEnable", "back.onDisable",
+                                             "back.onEnable", "back.update"}));
+    log.clear();
+    scene.tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"front.update", "switcher.update", "back.update"}));
+    log.clear();
+
+    // Enabled for the first time since it was made: it starts the next frame and updates from then on.
+    switcher.action = [&] { hidden.setActive(true); };
+    scene.tick(kStep);
+    scene.tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"front.update", "switcher.update", "hidden.onEnable",
+                                             "back.update", "hidden.start", "front.update", "switcher.update",
+                                             "back.update", "hidden.update"}));
 }
 
 TEST(Scene, InactiveObjectWakesOnFirstActivation) {

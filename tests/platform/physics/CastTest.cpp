@@ -195,6 +195,37 @@ TEST_F(PhysicsFixture, CollidersFollowTheirObjectsWithoutAFrame) {
     EXPECT_NEAR(hit.point.x, -0.5f, 1e-4f);
 }
 
+// Shapes are worked out again only where something changed: each still
+// follows its own move, its radius and a move of any ancestor, while another
+// object (the hint arrow) moves in the same frame.
+TEST_F(PhysicsFixture, EachShapeFollowsItsOwnChangesWhileOthersMove) {
+    Object& root = scene.createObject("root");
+    Object& board = scene.createObject("board", &root);
+    CircleCollider& a = circle({0, 0}, 0.5f, kBallLayer, "a", &board);
+    CircleCollider& b = circle({0, 10}, 0.5f, kBallLayer, "b", &board);
+    Object& arrow = scene.createObject("arrow");
+    // Where a ray along the row at height y first meets a ball.
+    auto leftEdge = [&](float y) {
+        RaycastHit hit;
+        return world().raycast({-20, y}, {1, 0}, 50, kAllLayers, hit) ? hit.point.x : 99.f;
+    };
+    EXPECT_NEAR(leftEdge(0), -0.5f, 1e-4f);
+    EXPECT_NEAR(leftEdge(10), -0.5f, 1e-4f);
+
+    a.object().transform().setLocalPosition({3, 0});
+    arrow.transform().setLocalRotationZ(30);
+    EXPECT_NEAR(leftEdge(0), 2.5f, 1e-4f) << "the ball that moved";
+    EXPECT_NEAR(leftEdge(10), -0.5f, 1e-4f) << "its neighbour stays";
+
+    b.radius = 2;
+    arrow.transform().setLocalRotationZ(60);
+    EXPECT_NEAR(leftEdge(10), -2.f, 1e-4f) << "a radius changed without a move";
+
+    root.transform().setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leftEdge(0), 3.5f, 1e-4f) << "the board's parent moved";
+    EXPECT_NEAR(leftEdge(10), -1.f, 1e-4f);
+}
+
 TEST_F(PhysicsFixture, DisabledInactiveAndDestroyedCollidersAreNotHit) {
     CircleCollider& ball = circle({0, 3}, 0.3f);
     RaycastHit hit;
