@@ -81,7 +81,16 @@ launch() {
     pid=$(awk '/^pid/ { print $2 }' <<< "$out")
     first_ms=$(awk '/^first_picture_ms/ { print $2 }' <<< "$out")
 }
-stop() { kill "$1" 2> /dev/null || true; wait "$1" 2> /dev/null || true; }
+# Stops a program and waits (up to 5 s) until it is gone: a game saves as it
+# quits, and its data folder is emptied only after that.
+stop() {
+    kill "$1" 2> /dev/null || true
+    for _ in $(seq 50); do
+        [ -e "/proc/$1" ] || break
+        sleep 0.1
+    done
+    wait "$1" 2> /dev/null || true
+}
 record() { echo "$1 $2" >> "$work/figures"; }
 
 run_hexpop() {
