@@ -166,6 +166,17 @@ void recordText(Text& text, const UiNode& node, RenderContext& context) {
     context.drawQuad(image->texture.get(), corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, color);
 }
 
+// A picture's draws as kept from the last frame when its key is the same,
+// otherwise recorded afresh (`record` answers what it asked of the sprite cache) and kept.
+template <typename Record>
+void drawKept(DrawMemo& memo, const UiDrawKey& key, const std::string& sprite, SpriteMemo* spriteMemo,
+              RenderContext& context, Record record) {
+    static const std::string kNoText;
+    if (memo.repeat(key, sprite, kNoText, spriteMemo, context)) return;
+    memo.begin(context);
+    memo.keep(key, sprite, kNoText, record(), context);
+}
+
 }  // namespace
 
 void drawImage(Image& image, const UiNode& node, RenderContext& context) {
@@ -174,21 +185,15 @@ void drawImage(Image& image, const UiNode& node, RenderContext& context) {
     key.fillOrigin = image.fillOrigin;
     key.imageFlags = (image.fillClockwise ? 1 : 0) | (image.preserveAspect ? 2 : 0);
     key.fillAmount = image.fillAmount();
-    static const std::string kNoText;
-    DrawMemo& memo = image.drawMemo;
-    if (memo.repeat(key, image.sprite, kNoText, &image.spriteMemo, context)) return;
-    memo.begin(context);
-    memo.keep(key, image.sprite, kNoText, recordImage(image, node, context), context);
+    drawKept(image.drawMemo, key, image.sprite, &image.spriteMemo, context,
+             [&] { return recordImage(image, node, context); });
 }
 
 void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
     UiDrawKey key = commonKey(image, node);
     key.uvRect = image.uvRect;
-    static const std::string kNoText;
-    DrawMemo& memo = image.drawMemo;
-    if (memo.repeat(key, image.texture, kNoText, &image.spriteMemo, context)) return;
-    memo.begin(context);
-    memo.keep(key, image.texture, kNoText, recordRawImage(image, node, context), context);
+    drawKept(image.drawMemo, key, image.texture, &image.spriteMemo, context,
+             [&] { return recordRawImage(image, node, context); });
 }
 
 void drawText(Text& text, const UiNode& node, RenderContext& context) {

@@ -12,10 +12,33 @@
 
 namespace {
 
-// The canvases of these tests are 240 x 240.
+// The canvases of these tests are 240 x 240, cleared to one colour.
 struct Canvas : software_canvas::Canvas {
-    Canvas() : software_canvas::Canvas(240, 240) {}
+    Canvas() : software_canvas::Canvas(240, 240) {
+        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderFlush(renderer);
+    }
 };
+
+// How SDL's picture and ours differ: pixels SDL drew on, and pixels further
+// apart than `tolerance` in a channel, along the outline (where one of them
+// left the background) or inside.
+struct Differences {
+    int inside = 0, far = 0, edge = 0;
+};
+Differences compare(const Canvas& sdl, const Canvas& ours, int tolerance) {
+    Differences d;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const Uint32 p = sdl.at(x, y), q = ours.at(x, y);
+            int worst = 0;
+            for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((p >> s) & 255) - int((q >> s) & 255)));
+            if (p != sdl.at(0, 0)) ++d.inside;
+            if (worst > tolerance) (p == sdl.at(0, 0) || q == ours.at(0, 0) ? d.edge : d.far)++;
+        }
+    return d;
+}
 
 SDL_Texture* checker(SDL_Renderer* renderer) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 32, 24);
@@ -49,27 +72,14 @@ TEST_P(TurnedSprite, FilledMatchesSdlsButForItsEdge) {
                 uv[i]};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     ASSERT_TRUE(engine::fillsAsTriangles(v, idx, 6));
-    for (Canvas* c : {&sdl, &ours}) {
-        SDL_SetRenderDrawColor(c->renderer, 30, 60, 90, 255);
-        SDL_RenderClear(c->renderer);
-        SDL_RenderFlush(c->renderer);
-    }
     SDL_RenderGeometry(sdl.renderer, a, v, 4, idx, 6);
     SDL_RenderFlush(sdl.renderer);
     ASSERT_TRUE(engine::fillTriangles(ours.surface, b, v, idx, 6, {0, 0, 240, 240}, true));
 
-    int inside = 0, far = 0, edge = 0;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 240; ++x) {
-            const Uint32 p = sdl.at(x, y), q = ours.at(x, y);
-            int worst = 0;
-            for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((p >> s) & 255) - int((q >> s) & 255)));
-            if (p != sdl.at(0, 0)) ++inside;
-            if (worst > 2) (p == sdl.at(0, 0) || q == ours.at(0, 0) ? edge : far)++;
-        }
-    EXPECT_GT(inside, 10000);
-    EXPECT_LT(far, inside / 50) << "texels sampled elsewhere";
-    EXPECT_LT(edge, 1200) << "pixels along the outline, one side or the other";
+    const Differences d = compare(sdl, ours, 2);
+    EXPECT_GT(d.inside, 10000);
+    EXPECT_LT(d.far, d.inside / 50) << "texels sampled elsewhere";
+    EXPECT_LT(d.edge, 1200) << "pixels along the outline, one side or the other";
     SDL_DestroyTexture(a);
     SDL_DestroyTexture(b);
 }
@@ -96,28 +106,15 @@ TEST(SoftwareTriangles, AShadedStripMatchesSdlsButForItsEdge) {
     }
     const int count = static_cast<int>(idx.size());
     ASSERT_TRUE(engine::fillsAsTriangles(v.data(), idx.data(), count));
-    for (Canvas* c : {&sdl, &ours}) {
-        SDL_SetRenderDrawColor(c->renderer, 30, 60, 90, 255);
-        SDL_RenderClear(c->renderer);
-        SDL_RenderFlush(c->renderer);
-    }
     SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(sdl.renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), count);
     SDL_RenderFlush(sdl.renderer);
     ASSERT_TRUE(engine::fillTriangles(ours.surface, nullptr, v.data(), idx.data(), count, {0, 0, 240, 240}, true));
 
-    int inside = 0, far = 0, edge = 0;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 240; ++x) {
-            const Uint32 p = sdl.at(x, y), q = ours.at(x, y);
-            int worst = 0;
-            for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((p >> s) & 255) - int((q >> s) & 255)));
-            if (p != sdl.at(0, 0)) ++inside;
-            if (worst > 3) (p == sdl.at(0, 0) || q == ours.at(0, 0) ? edge : far)++;
-        }
-    EXPECT_GT(inside, 5000);
-    EXPECT_LT(far, inside / 50) << "shades worked out wrong inside the strip";
-    EXPECT_LT(edge, 900) << "pixels along the outline, one side or the other";
+    const Differences d = compare(sdl, ours, 3);
+    EXPECT_GT(d.inside, 5000);
+    EXPECT_LT(d.far, d.inside / 50) << "shades worked out wrong inside the strip";
+    EXPECT_LT(d.edge, 900) << "pixels along the outline, one side or the other";
 }
 
 TEST(SoftwareTriangles, UprightRectanglesStayWithSdl) {
