@@ -30,33 +30,33 @@ public:
     // Settled when `sprite` names the entry that answered with `texture`.
     static SpriteAsk asked(const RenderContext& context, const SpriteMemo& sprite, const Texture* texture);
 
-    // Records the kept draws again when they were kept under this key and
-    // these strings, in this context as it stands; false when the component
-    // must draw afresh. `sprite` is the memo the drawing asks the cache with.
     // The largest key a component may use.
     static constexpr size_t kKeyCapacity = 128;
 
-    template <class Key>
-    bool repeat(const Key& key, const std::string& name, const std::string& text, const SpriteMemo* sprite,
-                RenderContext& context) {
+    // A component's whole drawing: the kept draws recorded again when they
+    // were kept under this key and these strings, in this context as it
+    // stands; otherwise `record()` draws afresh (answering what it asked of
+    // the sprite cache) and what it recorded is kept. `sprite` is the memo
+    // the drawing asks the cache with.
+    template <class Key, class Record>
+    void draw(const Key& key, const std::string& name, const std::string& text, const SpriteMemo* sprite,
+              RenderContext& context, Record record) {
         static_assert(std::is_trivially_copyable_v<Key> && sizeof(Key) <= kKeyCapacity);
-        return repeatBytes(&key, sizeof key, name, text, sprite, context);
-    }
-    // Marks where a fresh drawing starts recording.
-    void begin(const RenderContext& context);
-    // Keeps what the fresh drawing recorded since begin(), unless its sprite may come out differently next frame.
-    template <class Key>
-    void keep(const Key& key, const std::string& name, const std::string& text, SpriteAsk ask,
-              const RenderContext& context) {
-        static_assert(std::is_trivially_copyable_v<Key> && sizeof(Key) <= kKeyCapacity);
+        if (repeatBytes(&key, sizeof key, name, text, sprite, context)) return;
+        begin(context);
+        const SpriteAsk ask = record();
         keepBytes(&key, sizeof key, name, text, ask, context);
     }
     // Drops what is kept: the next drawing is fresh.
     void forget() { valid_ = false; }
 
 private:
+    // Records the kept draws again; false when the component must draw afresh.
     bool repeatBytes(const void* key, size_t size, const std::string& name, const std::string& text,
                      const SpriteMemo* sprite, RenderContext& context);
+    // Marks where a fresh drawing starts recording.
+    void begin(const RenderContext& context);
+    // Keeps what the fresh drawing recorded since begin(), unless its sprite may come out differently next frame.
     void keepBytes(const void* key, size_t size, const std::string& name, const std::string& text, SpriteAsk ask,
                    const RenderContext& context);
     bool sameContext(const RenderContext& context) const;

@@ -48,24 +48,22 @@ void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
     float r = (t.rotationZ() - camera.transform().rotationZ()) * kDegToRad;
     const SpriteDrawKey key{centre, half, ppu, r, color, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
     static const std::string kNoText;
-    if (drawMemo.repeat(key, sprite, kNoText, &memo_, context)) return;
-    drawMemo.begin(context);
-
-    TexturePtr texture = context.sprite(sprite, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu, &memo_);
-    const DrawMemo::SpriteAsk ask = DrawMemo::asked(context, memo_, texture.get());
-    if (texture) {
-        // Corners around the centre, turned.
-        float c = std::cos(r), s = std::sin(r);
-        auto corner = [&](float x, float y) {
-            Vec2 world{x * c - y * s, x * s + y * c};
-            return Vec2{centre.x + world.x * ppu, centre.y - world.y * ppu};
-        };
-        std::array<Vec2, 4> corners{corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y),
-                                    corner(-half.x, -half.y)};
-        float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
-        context.drawQuad(texture.get(), corners, {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);
-    }
-    drawMemo.keep(key, sprite, kNoText, ask, context);
+    drawMemo.draw(key, sprite, kNoText, &memo_, context, [&] {
+        TexturePtr texture = context.sprite(sprite, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu, &memo_);
+        if (texture) {
+            // Corners around the centre, turned.
+            float c = std::cos(r), s = std::sin(r);
+            auto corner = [&](float x, float y) {
+                Vec2 world{x * c - y * s, x * s + y * c};
+                return Vec2{centre.x + world.x * ppu, centre.y - world.y * ppu};
+            };
+            std::array<Vec2, 4> corners{corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y),
+                                        corner(-half.x, -half.y)};
+            float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
+            context.drawQuad(texture.get(), corners, {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);
+        }
+        return DrawMemo::asked(context, memo_, texture.get());
+    });
 }
 
 }  // namespace engine

@@ -166,16 +166,7 @@ void recordText(Text& text, const UiNode& node, RenderContext& context) {
     context.drawQuad(image->texture.get(), corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, color);
 }
 
-// A picture's draws as kept from the last frame when its key is the same,
-// otherwise recorded afresh (`record` answers what it asked of the sprite cache) and kept.
-template <typename Record>
-void drawKept(DrawMemo& memo, const UiDrawKey& key, const std::string& sprite, SpriteMemo* spriteMemo,
-              RenderContext& context, Record record) {
-    static const std::string kNoText;
-    if (memo.repeat(key, sprite, kNoText, spriteMemo, context)) return;
-    memo.begin(context);
-    memo.keep(key, sprite, kNoText, record(), context);
-}
+const std::string kNoText;
 
 }  // namespace
 
@@ -185,15 +176,15 @@ void drawImage(Image& image, const UiNode& node, RenderContext& context) {
     key.fillOrigin = image.fillOrigin;
     key.imageFlags = (image.fillClockwise ? 1 : 0) | (image.preserveAspect ? 2 : 0);
     key.fillAmount = image.fillAmount();
-    drawKept(image.drawMemo, key, image.sprite, &image.spriteMemo, context,
-             [&] { return recordImage(image, node, context); });
+    image.drawMemo.draw(key, image.sprite, kNoText, &image.spriteMemo, context,
+                        [&] { return recordImage(image, node, context); });
 }
 
 void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
     UiDrawKey key = commonKey(image, node);
     key.uvRect = image.uvRect;
-    drawKept(image.drawMemo, key, image.texture, &image.spriteMemo, context,
-             [&] { return recordRawImage(image, node, context); });
+    image.drawMemo.draw(key, image.texture, kNoText, &image.spriteMemo, context,
+                        [&] { return recordRawImage(image, node, context); });
 }
 
 void drawText(Text& text, const UiNode& node, RenderContext& context) {
@@ -203,11 +194,10 @@ void drawText(Text& text, const UiNode& node, RenderContext& context) {
     key.textFlags = (text.wrap ? 1 : 0) | (text.bestFit ? 2 : 0);
     key.bestFitMinSize = text.bestFitMinSize;
     key.lineSpacing = text.lineSpacing;
-    DrawMemo& memo = text.drawMemo;
-    if (memo.repeat(key, text.font, text.text, nullptr, context)) return;
-    memo.begin(context);
-    recordText(text, node, context);
-    memo.keep(key, text.font, text.text, SpriteAsk::None, context);
+    text.drawMemo.draw(key, text.font, text.text, nullptr, context, [&] {
+        recordText(text, node, context);
+        return SpriteAsk::None;
+    });
 }
 
 }  // namespace engine
