@@ -122,7 +122,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
                     ++end;
                     continue;
                 }
-                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact || direct(list, n) ||
+                if (n.kind != DrawCommand::Kind::Geometry || n.reblend || n.exact != c.exact || directWay(list, n) != DirectWay::None ||
                     (n.texture ? n.texture->handle() : nullptr) != handle ||
                     std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0)
                     break;
@@ -145,15 +145,17 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
     useClip({});
 }
 
-bool RenderContext::direct(const DisplayList& list, const DrawCommand& c) const {
-    if (!directTarget_ || c.kind != DrawCommand::Kind::Geometry) return false;
-    if (c.exact) return c.texture && c.vertexCount == 4;
-    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount)) return true;
-    return fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount);
+RenderContext::DirectWay RenderContext::directWay(const DisplayList& list, const DrawCommand& c) const {
+    if (!directTarget_ || c.kind != DrawCommand::Kind::Geometry) return DirectWay::None;
+    if (c.exact) return c.texture && c.vertexCount == 4 ? DirectWay::Copy : DirectWay::None;
+    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount))
+        return DirectWay::Stretch;
+    return fillsAsTriangles(list.vertices(c), list.indices(c), c.indexCount) ? DirectWay::Fill : DirectWay::None;
 }
 
 bool RenderContext::drawDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region) {
-    if (!direct(list, c)) return false;
+    const DirectWay way = directWay(list, c);
+    if (way == DirectWay::None) return false;
     SDL_Rect clip = c.clip;
     if (region) clip = intersectRect(*region, clip);
     if (noClip(clip)) clip = {0, 0, directTarget_->w, directTarget_->h};
@@ -162,10 +164,12 @@ bool RenderContext::drawDirect(const DisplayList& list, const DrawCommand& c, co
     if (handle) SDL_GetTextureBlendMode(handle, &mode);
     const bool blend = c.reblend || mode == SDL_BLENDMODE_BLEND;
     SDL_RenderFlush(renderer_);  // what lies below is drawn first
-    if (c.exact) return blitQuad(directTarget_, handle, list.vertices(c), clip, blend);
-    if (c.texture && stretchesAsQuad(list.vertices(c), c.vertexCount, list.indices(c), c.indexCount))
-        return stretchQuad(directTarget_, handle, list.vertices(c), clip, blend);
-    return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip, blend);
+    switch (way) {
+        case DirectWay::Copy: return blitQuad(directTarget_, handle, list.vertices(c), clip, blend);
+        case DirectWay::Stretch: return stretchQuad(directTarget_, handle, list.vertices(c), clip, blend);
+        default:
+            return fillTriangles(directTarget_, handle, list.vertices(c), list.indices(c), c.indexCount, clip, blend);
+    }
 }
 
 void RenderContext::drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region) {

@@ -166,11 +166,13 @@ private:
     // Sends the batch of list commands [from, to) that share a texture and a clip.
     void drawBatch(const DisplayList& list, size_t from, size_t to, const SDL_Rect* region);
 
-    // Fills slanted triangles, or copies a sprite drawn at its own size,
-    // straight into the direct target; false when it cannot.
+    // Copies a sprite drawn at its own size, filters one drawn scaled
+    // upright, or fills slanted triangles, straight into the direct target;
+    // false when it cannot.
     bool drawDirect(const DisplayList& list, const DrawCommand& c, const SDL_Rect* region);
-    // Whether the command is one drawDirect takes.
-    bool direct(const DisplayList& list, const DrawCommand& c) const;
+    // How drawDirect takes the command (None: it stays with SDL).
+    enum class DirectWay { None, Copy, Stretch, Fill };
+    DirectWay directWay(const DisplayList& list, const DrawCommand& c) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* directTarget_ = nullptr;

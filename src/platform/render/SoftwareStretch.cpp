@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "platform/render/SoftwarePixels.h"
 
@@ -114,29 +113,28 @@ bool stretchQuad(SDL_Surface* target, SDL_Texture* texture, const SDL_Vertex* qu
     const int x0 = std::max({dx, clip.x, 0}), x1 = std::min({dx + dw, clip.x + clip.w, target->w});
     const int y0 = std::max({dy, clip.y, 0}), y1 = std::min({dy + dh, clip.y + clip.h, target->h});
     const SDL_Color tint = quad[0].color;
-    // The columns' samples are the same on every row.
-    std::vector<Sample> columns;
-    columns.reserve(static_cast<size_t>(std::max(0, x1 - x0)));
-    for (int x = x0; x < x1; ++x) columns.push_back(sampleAt(x - dx, sw, dw));
+    // A chunk of columns at a time, its samples worked out once for all its rows.
     constexpr int kChunk = 128;
+    Sample columns[kChunk];
     Uint32 span[kChunk];
-    for (int y = y0; y < y1; ++y) {
-        const Sample rows = sampleAt(y - dy, sh, dh);
-        const auto* rowA = reinterpret_cast<const Uint32*>(texels.pixels + (sy + rows.first) * texels.pitch) + sx;
-        const auto* rowB = reinterpret_cast<const Uint32*>(texels.pixels + (sy + rows.second) * texels.pitch) + sx;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-        for (int from = x0; from < x1; from += kChunk) {
-            const int n = std::min(kChunk, x1 - from);
+    for (int from = x0; from < x1; from += kChunk) {
+        const int n = std::min(kChunk, x1 - from);
+        for (int k = 0; k < n; ++k) columns[k] = sampleAt(from + k - dx, sw, dw);
+        for (int y = y0; y < y1; ++y) {
+            const Sample rows = sampleAt(y - dy, sh, dh);
+            const auto* rowA = reinterpret_cast<const Uint32*>(texels.pixels + (sy + rows.first) * texels.pitch) + sx;
+            const auto* rowB = reinterpret_cast<const Uint32*>(texels.pixels + (sy + rows.second) * texels.pitch) + sx;
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + from;
             for (int k = 0; k < n; ++k) {
-                const Sample& c = columns[static_cast<size_t>(from - x0 + k)];
+                const Sample& c = columns[k];
                 const Uint32 t = between(between(rowA[c.first], rowA[c.second], c.frac),
                                          between(rowB[c.first], rowB[c.second], c.frac), rows.frac);
                 span[k] = tintTexel(t, tint.r, tint.g, tint.b, tint.a);
             }
             if (blend) {
-                blendRowOver(row + from, span, n);
+                blendRowOver(row, span, n);
             } else {
-                std::memcpy(row + from, span, static_cast<size_t>(n) * 4);
+                std::memcpy(row, span, static_cast<size_t>(n) * 4);
             }
         }
     }
