@@ -152,23 +152,10 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
         std::int64_t cr = 0, cg = 0, cb = 0, ca = 0;
         if (!flat) cr = fixed(r.at(xc, yc)), cg = fixed(g.at(xc, yc)), cb = fixed(bl.at(xc, yc)), ca = fixed(al.at(xc, yc));
         Uint32 fr = a.color.r, fg = a.color.g, fb = a.color.b, fa = a.color.a;
-        // The source colour of the span's next pixel (called once a pixel, in
-        // order). A shade inside 0..255 at both ends of the span is inside all along.
-        const std::int64_t spanEnd = x1 - x0 - 1;
-        auto inRange = [](std::int64_t from, std::int64_t step, std::int64_t count) {
-            const std::int64_t to = from + step * count;
-            return std::min(from, to) >= -0x8000 && std::max(from, to) < (255 << 16) + 0x8000;
-        };
-        const bool shadeInRange = flat || (inRange(cr, dr, spanEnd) && inRange(cg, dg, spanEnd) &&
-                                           inRange(cb, db, spanEnd) && inRange(ca, da, spanEnd));
+        // The source colour of the span's next pixel (called once a pixel, in order).
         auto shade = [&](Uint32& sa, Uint32& sr, Uint32& sg, Uint32& sb) {
             if (!flat) {
-                if (shadeInRange) {
-                    sr = static_cast<Uint32>((cr + 0x8000) >> 16), sg = static_cast<Uint32>((cg + 0x8000) >> 16);
-                    sb = static_cast<Uint32>((cb + 0x8000) >> 16), sa = static_cast<Uint32>((ca + 0x8000) >> 16);
-                } else {
-                    sr = channel(cr), sg = channel(cg), sb = channel(cb), sa = channel(ca);
-                }
+                sr = channel(cr), sg = channel(cg), sb = channel(cb), sa = channel(ca);
                 cr += dr, cg += dg, cb += db, ca += da;
             }
             if (tex) {
