@@ -295,9 +295,9 @@ size_t Scene::newSystemSlot() {
     return next++;
 }
 
-void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
+void Scene::addSystem(std::unique_ptr<SceneSystem> system) {
     SceneSystem* raw = system.get();
-    systems_.emplace(type, std::move(system));
+    systems_.push_back(std::move(system));
     systemOrder_.push_back(raw);
     std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                      [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });

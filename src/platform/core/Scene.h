@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -101,7 +99,7 @@ public:
         if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
-        addSystem(std::type_index(typeid(T)), std::move(made));
+        addSystem(std::move(made));
         if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
         systemSlots_[slot] = &ref;
         return ref;
@@ -120,7 +118,7 @@ private:
     friend class Component;
     friend class Transform;
 
-    void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    void addSystem(std::unique_ptr<SceneSystem> system);
     static size_t newSystemSlot();
     template <class T>
     static size_t systemSlot() {
@@ -178,7 +176,7 @@ private:
     std::vector<Ref<Component>> pendingDestroyComponents_;
     struct Delayed { Ref<Object> obj; double at; };
     std::vector<Delayed> delayed_;
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;  // owned, in the order made
     std::vector<SceneSystem*> systemOrder_;
     std::vector<SceneSystem*> systemSlots_;  // by systemSlot<T>(); nullptr where none was made
     bool tearingDown_ = false;
