@@ -23,8 +23,10 @@ PSaveMyGameInfo::Counters PSaveMyGameInfo::countersNow() const {
 }
 
 void PSaveMyGameInfo::storeCounters() {
-    if (!GameManager::Instance || !launched_) return;
-    const Counters c = countersNow();
+    if (GameManager::Instance && launched_) storeCounters(countersNow());
+}
+
+void PSaveMyGameInfo::storeCounters(const Counters& c) {
     stored_ = c;
     auto& p = engine::PlayerPrefs::instance();
     p.setInt("hightScore", c.level);
@@ -43,7 +45,10 @@ void PSaveMyGameInfo::storeCounters() {
 
 void PSaveMyGameInfo::lateUpdate() {
     // Every frame only looks: the store is written in the frame a counter changes.
-    if (GameManager::Instance && launched_ && countersNow() != stored_) storeCounters();
+    if (GameManager::Instance && launched_) {
+        const Counters now = countersNow();
+        if (now != stored_) storeCounters(now);
+    }
     const GameManager* gm = GameManager::Instance;
     if (gm && gm->desBallObj != savedList_) {
         savedList_ = gm->desBallObj;

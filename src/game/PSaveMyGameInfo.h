@@ -40,6 +40,7 @@ private:
     };
     Counters countersNow() const;
     void storeCounters();
+    void storeCounters(const Counters& c);
 
     std::optional<Counters> stored_;  // what the store was last given
 
