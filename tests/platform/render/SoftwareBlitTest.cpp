@@ -23,18 +23,13 @@ struct Canvas : software_canvas::Canvas {
 // A 64 x 48 page of squares that differ across and down (so a mirror
 // shows), some of them half transparent.
 SDL_Texture* page(SDL_Renderer* renderer, SDL_BlendMode mode) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 64, 48);
-    void* pixels;
-    int pitch;
-    SDL_LockTexture(t, nullptr, &pixels, &pitch);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) {
+    return software_canvas::readableTexture(
+        renderer, 64, 48,
+        [mode](int x, int y) {
             const Uint32 alpha = mode == SDL_BLENDMODE_NONE || (x / 4 + y / 4) % 3 ? 0xFF : 0x80;
-            static_cast<Uint32*>(pixels)[y * pitch / 4 + x] = alpha << 24 | Uint32(x * 4) << 16 | Uint32(y * 5) << 8 | 0x40;
-        }
-    SDL_UnlockTexture(t);
-    SDL_SetTextureBlendMode(t, mode);
-    return t;
+            return alpha << 24 | Uint32(x * 4) << 16 | Uint32(y * 5) << 8 | 0x40;
+        },
+        mode);
 }
 
 struct BlitCase {
@@ -60,11 +55,7 @@ TEST_P(SoftwareBlitCases, MatchesSdlsCopy) {
     const SDL_Vertex quad[4] = {{{x0, y0}, c.tint, {ul, vt}}, {{x1, y0}, c.tint, {ur, vt}},
                                 {{x1, y1}, c.tint, {ur, vb}}, {{x0, y1}, c.tint, {ul, vb}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    for (Canvas* canvas : {&sdl, &ours}) {
-        SDL_SetRenderDrawColor(canvas->renderer, 30, 60, 90, 255);
-        SDL_RenderClear(canvas->renderer);
-        SDL_RenderFlush(canvas->renderer);
-    }
+    for (Canvas* canvas : {&sdl, &ours}) canvas->clearToBackground();
     SDL_RenderSetClipRect(sdl.renderer, &c.clip);
     SDL_RenderGeometry(sdl.renderer, a, quad, 4, idx, 6);
     SDL_RenderFlush(sdl.renderer);

@@ -16,28 +16,16 @@ namespace {
 constexpr int kSide = 200;
 
 struct Canvas : software_canvas::Canvas {
-    Canvas() : software_canvas::Canvas(kSide, kSide) {
-        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderFlush(renderer);
-    }
+    Canvas() : software_canvas::Canvas(kSide, kSide) { clearToBackground(); }
 };
 
 // A soft dot as the sparks use, coloured across so that misplaced texels show.
 SDL_Texture* softDot(SDL_Renderer* renderer) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 64, 64);
-    void* pixels;
-    int pitch;
-    SDL_LockTexture(t, nullptr, &pixels, &pitch);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const float dx = (x + .5f) / 32 - 1, dy = (y + .5f) / 32 - 1;
-            const float alpha = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.f, 1.f);
-            static_cast<Uint32*>(pixels)[y * pitch / 4 + x] =
-                Uint32(alpha * alpha * 255) << 24 | Uint32(x * 4) << 16 | Uint32(y * 4) << 8 | 0x80;
-        }
-    SDL_UnlockTexture(t);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Texture* t = software_canvas::readableTexture(renderer, 64, 64, [](int x, int y) {
+        const float dx = (x + .5f) / 32 - 1, dy = (y + .5f) / 32 - 1;
+        const float alpha = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.f, 1.f);
+        return Uint32(alpha * alpha * 255) << 24 | Uint32(x * 4) << 16 | Uint32(y * 4) << 8 | 0x80;
+    });
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }

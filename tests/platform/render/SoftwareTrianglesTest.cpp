@@ -14,11 +14,7 @@ namespace {
 
 // The canvases of these tests are 240 x 240, cleared to one colour.
 struct Canvas : software_canvas::Canvas {
-    Canvas() : software_canvas::Canvas(240, 240) {
-        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderFlush(renderer);
-    }
+    Canvas() : software_canvas::Canvas(240, 240) { clearToBackground(); }
 };
 
 // How SDL's picture and ours differ: pixels SDL drew on, and pixels further
@@ -41,16 +37,8 @@ Differences compare(const Canvas& sdl, const Canvas& ours, int tolerance) {
 }
 
 SDL_Texture* checker(SDL_Renderer* renderer) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 32, 24);
-    void* pixels;
-    int pitch;
-    SDL_LockTexture(t, nullptr, &pixels, &pitch);
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 32; ++x)
-            static_cast<Uint32*>(pixels)[y * pitch / 4 + x] = ((x / 4 + y / 4) % 2 ? 0xC0FF8020u : 0xFF2040E0u);
-    SDL_UnlockTexture(t);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    return software_canvas::readableTexture(renderer, 32, 24,
+                                            [](int x, int y) { return (x / 4 + y / 4) % 2 ? 0xC0FF8020u : 0xFF2040E0u; });
 }
 
 // Tinted, and faded without a tint (the hint arrow fading in and out).
