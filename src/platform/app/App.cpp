@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/app/BuildId.h"
+#include "platform/app/LoopCosts.h"
 #include "platform/app/ReplayRules.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -139,6 +140,8 @@ void App::applyScript() {
 }
 
 void App::frame(double realSeconds) {
+    LoopCosts& costs = LoopCosts::window();
+    costs.startLoop();
     const long long frameNo = scene_->time().frameCount + 1;
     frameEvents_.clear();
     scriptStep_.reset();
@@ -146,6 +149,7 @@ void App::frame(double realSeconds) {
     Input& input = scene_->input();
     const Vec2 pointerBefore = input.pointerPosition;
     backend_->poll(input, events);
+    costs.mark(LoopCosts::Part::Pump);
     for (auto& e : events) handle(e);
     applyScript();
     // A replay's frames last what they lasted when it was recorded.
@@ -167,6 +171,7 @@ void App::frame(double realSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto ticking = Clock::now();
     scene_->tick(step);
+    costs.mark(LoopCosts::Part::Tick);
     const auto drawing = Clock::now();
     const bool changed = backend_->draw(*scene_);
     lastFrameChanged_ = changed;
@@ -203,6 +208,8 @@ int App::run() {
     constexpr double kReportEvery = 10;
     double reportAt = last + kReportEvery;
     int framesRun = 0, framesShown = 0;
+    // ... and where each loop's own CPU time went.
+    LoopCosts::window().setEnabled(backend_->paced() && Log::level() <= Log::Level::Debug);
     while (!quit_ && (options_.frames < 0 || scene_->time().frameCount < options_.frames)) {
         double dt = kFixedStep;
         if (backend_->paced()) {
@@ -222,6 +229,7 @@ int App::run() {
         ++framesRun;
         if (lastFrameChanged_) ++framesShown;
     }
+    LoopCosts::window().setEnabled(false);
     return finish();
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/app/ExternalUrl.h"
+#include "platform/app/LoopCosts.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/backend/sdl/RendererChoice.h"
 #include "platform/core/Log.h"
@@ -319,14 +320,18 @@ bool SdlBackend::draw(Scene& scene) {
     const bool changed = keepFrame_ ? drawToFrame(scene) : drawToWindow(scene);
     const bool show = !offscreen_ && (changed || exposed_);
     if (show && keepFrame_) copyFrameToWindow();
+    LoopCosts& costs = LoopCosts::window();
+    costs.mark(LoopCosts::Part::Composing);
     // The drawing, without the wait for the display that presenting may hold.
     drawSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (show) present();
+    costs.mark(LoopCosts::Part::Showing);
     exposed_ = false;
     if (changed) noteRedrawn();
     // vsync holds a presented frame; anything else waits here for its turn.
     if (vsync_ && show) lastFrame_ = SDL_GetPerformanceCounter();
     else if (paced()) holdFrameRate();
+    costs.mark(LoopCosts::Part::Pacing);
     if (changed && framesDrawn_++ == 0) reportFirstFrame();
     return changed;
 }
@@ -377,10 +382,13 @@ void SdlBackend::prepareFirstFrame(Scene& scene) {
 void SdlBackend::recordScene(Scene& scene) {
     context_->beginFrame();
     context_->resetDrawCalls();
+    LoopCosts& costs = LoopCosts::window();
     drawWorld(scene, *context_);
+    costs.mark(LoopCosts::Part::World);
     drawUi(scene, *context_);
     context_->clearClip();
     overlay_.draw(*context_);
+    costs.mark(LoopCosts::Part::Screens);
 }
 
 bool SdlBackend::drawToFrame(Scene& scene) {
