@@ -141,7 +141,6 @@ void App::applyScript() {
 
 void App::frame(double realSeconds) {
     LoopCosts& costs = LoopCosts::window();
-    costs.startLoop();
     const long long frameNo = scene_->time().frameCount + 1;
     frameEvents_.clear();
     scriptStep_.reset();
@@ -209,7 +208,8 @@ int App::run() {
     double reportAt = last + kReportEvery;
     int framesRun = 0, framesShown = 0;
     // ... and where each loop's own CPU time went.
-    LoopCosts::window().setEnabled(backend_->paced() && Log::level() <= Log::Level::Debug);
+    LoopCosts& costs = LoopCosts::window();
+    costs.setEnabled(backend_->paced() && Log::level() <= Log::Level::Debug);
     while (!quit_ && (options_.frames < 0 || scene_->time().frameCount < options_.frames)) {
         double dt = kFixedStep;
         if (backend_->paced()) {
@@ -218,9 +218,11 @@ int App::run() {
             dt = steps_.next(t - last);
             last = t;
             if (scene_->time().frameCount == 0) dt = kFixedStep;
+            costs.startLoop();
             if (t >= reportAt) {
                 Log::debug("window loop: " + std::to_string(framesRun) + " frames, " + std::to_string(framesShown) +
                            " shown in the last " + std::to_string(static_cast<int>(kReportEvery)) + " s");
+                if (costs.enabled()) Log::debug(costs.takeReport());
                 reportAt = t + kReportEvery;
                 framesRun = framesShown = 0;
             }
@@ -229,7 +231,7 @@ int App::run() {
         ++framesRun;
         if (lastFrameChanged_) ++framesShown;
     }
-    LoopCosts::window().setEnabled(false);
+    costs.setEnabled(false);
     return finish();
 }
 

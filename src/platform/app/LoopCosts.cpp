@@ -1,10 +1,7 @@
 #include "platform/app/LoopCosts.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
-
-#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -23,40 +20,31 @@ double threadCpuSeconds() {
 #endif
 }
 
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 LoopCosts& LoopCosts::window() {
-    static LoopCosts costs(threadCpuSeconds, steadySeconds);
+    static LoopCosts costs(threadCpuSeconds);
     return costs;
 }
 
-LoopCosts::LoopCosts(std::function<double()> cpuSeconds, std::function<double()> realSeconds)
-    : cpuSeconds_(std::move(cpuSeconds)), realSeconds_(std::move(realSeconds)) {}
+LoopCosts::LoopCosts(std::function<double()> cpuSeconds) : cpuSeconds_(std::move(cpuSeconds)) {}
 
 void LoopCosts::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    started_ = false;  // a period starts with the next loop
+    started_ = false;  // counting starts with the next loop
+    clearCounts();
 }
 
 void LoopCosts::startLoop() {
     if (!enabled_) return;
-    const double now = realSeconds_();
     if (!started_) {
         started_ = true;
         lastMark_ = cpuSeconds_();
-        resetPeriod(now);
         return;
     }
     take(Part::Rest);
     ++loops_;
-    if (now - periodStart_ < kReportEvery) return;
-    Log::debug(describe());
-    resetPeriod(now);
 }
 
 void LoopCosts::take(Part part) {
@@ -65,13 +53,7 @@ void LoopCosts::take(Part part) {
     lastMark_ = cpu;
 }
 
-void LoopCosts::resetPeriod(double now) {
-    periodStart_ = now;
-    loops_ = 0;
-    seconds_.fill(0);
-}
-
-std::string LoopCosts::describe() const {
+std::string LoopCosts::takeReport() {
     const double loops = static_cast<double>(loops_ > 0 ? loops_ : 1);
     auto micros = [&](double seconds) { return std::to_string(std::lround(seconds / loops * 1e6)); };
     std::string line = "window loop CPU, µs a loop over " + std::to_string(loops_) + " loops:";
@@ -80,7 +62,14 @@ std::string LoopCosts::describe() const {
         line += std::string(k ? ", " : " ") + kPartNames[k] + " " + micros(seconds_[static_cast<size_t>(k)]);
         whole += seconds_[static_cast<size_t>(k)];
     }
-    return line + ", whole " + micros(whole);
+    line += ", whole " + micros(whole);
+    clearCounts();
+    return line;
+}
+
+void LoopCosts::clearCounts() {
+    loops_ = 0;
+    seconds_.fill(0);
 }
 
 }  // namespace engine

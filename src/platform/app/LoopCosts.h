@@ -1,7 +1,7 @@
 #pragma once
 // Where a window loop's own CPU time goes, part by part. At debug level the
-// loop reads its thread's CPU clock between its parts and every ten seconds
-// logs the average of each:
+// loop reads its thread's CPU clock between its parts, and its ten-second
+// report gives the average of each:
 //   "window loop CPU, µs a loop over 600 loops: pump 26, tick 32, ..."
 // Where sleeping and cold caches cost more than the drawing (a virtual
 // machine), that says which part to look at without a profiler. Off (any
@@ -25,37 +25,36 @@ public:
         Rest,       // everything else in the loop, idle waits included
     };
     static constexpr int kParts = 8;
-    static constexpr double kReportEvery = 10;  // seconds
 
-    // The window loop's: the calling thread's CPU clock and the steady clock.
+    // The window loop's, on the calling thread's CPU clock.
     static LoopCosts& window();
 
-    // `cpuSeconds` reads the CPU time to share out; `realSeconds` says when
-    // a report is due.
-    LoopCosts(std::function<double()> cpuSeconds, std::function<double()> realSeconds);
+    // `cpuSeconds` reads the CPU time to share out.
+    explicit LoopCosts(std::function<double()> cpuSeconds);
 
     void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
 
     // The top of a loop: what ran since the last mark was the rest of the
-    // loop before; logs the report once its period is over.
+    // loop before, which is now counted.
     void startLoop();
     // What ran since the last mark (or the loop's top) was `part`.
     void mark(Part part) {
         if (enabled_) take(part);
     }
 
-    // The report of what was gathered since the last one.
-    std::string describe() const;
+    // The averages of the loops counted since the last report (call it at
+    // a loop's top); the next report counts from here.
+    std::string takeReport();
 
 private:
     void take(Part part);
-    void resetPeriod(double now);
+    void clearCounts();
 
-    std::function<double()> cpuSeconds_, realSeconds_;
+    std::function<double()> cpuSeconds_;
     bool enabled_ = false;
     bool started_ = false;
-    double lastMark_ = 0, periodStart_ = 0;
+    double lastMark_ = 0;
     long long loops_ = 0;
     std::array<double, kParts> seconds_{};
 };
