@@ -50,10 +50,10 @@ void buildPlayFrame(Scene& scene) {
     camera.orthographicSize = 5.787f;  // the fitted width of 6.51 units
 
     auto& bg = scene.createObject("board_bg").addComponent<SpriteRenderer>();
-    bg.sprite = "board_bg";
-    bg.size = {6.6f, 11.7f};
+    bg.setSprite("board_bg");
+    bg.setSize({6.6f, 11.7f});
     bg.transform().setPosition({10 * kBallRadius, 5.5f, 5});
-    bg.sortingOrder = -10;
+    bg.setSortingOrder(-10);
 
     // 300 balls, every one on screen: 11 a row, rows packed closer than the
     // board's so that none is culled.
@@ -63,8 +63,8 @@ void buildPlayFrame(Scene& scene) {
         Object& ball = scene.createObject("ball", &board);
         ball.transform().setPosition({2 * kBallRadius * col + (row % 2 ? kBallRadius : 0), 11.f - row * 0.36f, 0});
         auto& r = ball.addComponent<SpriteRenderer>();
-        r.sprite = kBallSprites[(row * 7 + col * 3) % 5];
-        r.size = {2 * kBallRadius, 2 * kBallRadius};
+        r.setSprite(kBallSprites[(row * 7 + col * 3) % 5]);
+        r.setSize({2 * kBallRadius, 2 * kBallRadius});
     }
 
     // The aim: outer and inner line along a trace with one bounce, ten dots, sparks.
@@ -79,14 +79,14 @@ void buildPlayFrame(Scene& scene) {
         line.setPositions(trace);
         line.setWidth(start, end);
         line.material = material;
-        line.sortingOrder = 5;
+        line.setSortingOrder(5);
     }
     for (int i = 0; i < 10; ++i) {
         auto& dot = scene.createObject("dian").addComponent<SpriteRenderer>();
-        dot.sprite = kDotSprites[0];
-        dot.size = {0.25f, 0.25f};
+        dot.setSprite(kDotSprites[0]);
+        dot.setSize({0.25f, 0.25f});
         dot.transform().setPosition(Vec3::lerp(trace[1], trace[2], i / 10.f));
-        dot.sortingOrder = 6;
+        dot.setSortingOrder(6);
     }
     auto& sparks = scene.createObject("shexianlizi").addComponent<ParticleEmitter>();
     sparks.transform().setPosition(trace[0]);
@@ -96,7 +96,7 @@ void buildPlayFrame(Scene& scene) {
     sparks.startSpeed = 3;
     sparks.spreadAngle = 25;
     sparks.startColor = {0.75f, 0.03f, 0.1f, 1};
-    sparks.sortingOrder = 7;
+    sparks.setSortingOrder(7);
 
     // A screen of 150 UI elements: 100 images (panels, buttons, icons) and 50 labels.
     Object& canvas = scene.createObject("UIRoot");

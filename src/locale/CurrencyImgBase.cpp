@@ -31,7 +31,7 @@ void CurrencyImgBase::changeCurImage(bool isNativeSize) { showOnImage(0, isNativ
 
 void CurrencyImgBase::changeCurSpriteRenderer() {
     if (!curSpriteRenderer) curSpriteRenderer = object().getComponent<engine::SpriteRenderer>();
-    if (curSpriteRenderer && !curSprite.empty()) curSpriteRenderer->sprite = curSprite[0];
+    if (curSpriteRenderer && !curSprite.empty()) curSpriteRenderer->setSprite(curSprite[0]);
 }
 
 }  // namespace hexpop

@@ -31,7 +31,7 @@ void MyBoomBall::start() {
     const PropsType pickup = own->ballData->propsType;
     if (pickup != PropsType::lightning && pickup != PropsType::gold) return;
     if (auto* sprite = mark->getComponent<engine::SpriteRenderer>())
-        sprite->sprite = pickup == PropsType::lightning ? lightning : gold;
+        sprite->setSprite(pickup == PropsType::lightning ? lightning : gold);
     mark->setActive(true);
 }
 

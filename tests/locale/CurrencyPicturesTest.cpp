@@ -35,7 +35,7 @@ TEST(CurrencyPictures, DollarBallsAndTheHomeNoteShowTheCountrysMoney) {
         auto& home = static_cast<MainUI&>(scene.home());
         EXPECT_EQ(home.currentcyImg->sprite, std::string("note_") + c.code) << c.country;
         Object& ball = engine::instantiate(engine::Resources::loadTemplate("balls/red_dollar"), nullptr);
-        EXPECT_EQ(ball.findChild("mark")->getComponent<engine::SpriteRenderer>()->sprite,
+        EXPECT_EQ(ball.findChild("mark")->getComponent<engine::SpriteRenderer>()->sprite(),
                   std::string("mark_dollar_") + c.code)
             << c.country;
     }

@@ -12,6 +12,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
+#include "platform/render/WorldRedrawCheck.h"
 #include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -290,6 +291,7 @@ int App::finish() {
         code = 1;
     }
     if (!options_.screenshotFile.empty() && !backend_->screenshot(options_.screenshotFile)) code = 1;
+    if (WorldRedrawCheck::failed()) code = 1;
     return code;
 }
 

@@ -26,6 +26,15 @@ public:
     virtual bool busy() const { return false; }
 };
 
+// Told of changes to the transforms marked with a world stamp (see Transform::worldStamp).
+class TransformWatcher {
+public:
+    virtual void transformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Scene {
 public:
     Scene();
@@ -80,6 +89,8 @@ public:
     // disabled), so lists of what a frame visits know when to rebuild.
     std::uint64_t structureStamp() const { return structureStamp_; }
     void structureChanged() { ++structureStamp_; }
+    void setTransformWatcher(TransformWatcher* watcher) { transformWatcher_ = watcher; }
+    TransformWatcher* transformWatcher() const { return transformWatcher_; }
 
     void broadcastApplicationPause(bool paused);
     void broadcastApplicationFocus(bool focused);
@@ -183,6 +194,7 @@ private:
     bool quitRequested_ = false;
     bool frameRequested_ = false;
     std::uint64_t structureStamp_ = 0;
+    TransformWatcher* transformWatcher_ = nullptr;
 };
 
 // Shorthands for game code.

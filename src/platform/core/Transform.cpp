@@ -16,6 +16,10 @@ Vec3 rotateZ(Vec3 v, float degrees) {
 }
 }  // namespace
 
+void Transform::tellWorldWatcher() {
+    if (TransformWatcher* watcher = owner_->scene().transformWatcher()) watcher->transformChanged(*this);
+}
+
 Transform* Transform::parent() const {
     Object* p = owner_->parent();
     return p ? &p->transform() : nullptr;
@@ -47,9 +51,8 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
-    changed();
     const Transform* up = parent();
-    localPosition_ = up ? up->inverseTransformPoint(world) : world;
+    setLocalPosition(up ? up->inverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
@@ -58,9 +61,8 @@ float Transform::rotationZ() const {
 }
 
 void Transform::setRotationZ(float degrees) {
-    changed();
     const Transform* up = parent();
-    localRotationZ_ = degrees - (up ? up->rotationZ() : 0.f);
+    setLocalRotationZ(degrees - (up ? up->rotationZ() : 0.f));
 }
 
 Vec3 Transform::lossyScale() const {

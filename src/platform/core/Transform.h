@@ -22,11 +22,23 @@ public:
     Transform* find(const std::string& path) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; changed(); }
+    void setLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        changed();
+    }
     float localRotationZ() const { return localRotationZ_; }  // degrees
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; changed(); }
+    void setLocalRotationZ(float degrees) {
+        if (degrees == localRotationZ_) return;
+        localRotationZ_ = degrees;
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; changed(); }
+    void setLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        changed();
+    }
 
     // Grows whenever any transform anywhere moves, turns, scales or changes
     // parent, so caches of world positions (the physics' collider shapes)
@@ -35,6 +47,11 @@ public:
     // The stamp of this transform's own last change (its local values or its
     // parent; not its ancestors'): 0 while it never changed.
     std::uint64_t changedAt() const { return changedAt_; }
+    // Set by the world's renderer list on the transforms its renderers hang
+    // from (theirs and their ancestors'): a change of one is told to the
+    // scene's transform watcher. 0 on the others.
+    std::uint64_t worldStamp() const { return worldStamp_; }
+    void setWorldStamp(std::uint64_t stamp) { worldStamp_ = stamp; }
 
     Vec3 position() const;  // world
     void setPosition(Vec3 world);
@@ -53,10 +70,15 @@ public:
     void setAsFirstSibling();
 
 private:
-    void changed() { changedAt_ = ++changeStamp_; }
+    void changed() {
+        changedAt_ = ++changeStamp_;
+        if (worldStamp_) tellWorldWatcher();
+    }
+    void tellWorldWatcher();
 
     inline static std::uint64_t changeStamp_ = 0;
     std::uint64_t changedAt_ = 0;
+    std::uint64_t worldStamp_ = 0;
     Object* owner_;
     Vec3 localPosition_{};
     float localRotationZ_ = 0;

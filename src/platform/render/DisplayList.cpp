@@ -194,8 +194,12 @@ void DisplayList::keepSince(const Mark& from, KeptDraws& kept) const {
 }
 
 bool DisplayList::append(const KeptDraws& kept) {
+    return appendRange(kept, {}, {kept.commands.size(), kept.vertices.size(), kept.indices.size()});
+}
+
+bool DisplayList::appendRange(const KeptDraws& kept, const Mark& from, const Mark& to) {
     const size_t holdsBefore = holds_.size();
-    for (size_t i = 0; i < kept.commands.size(); ++i) {
+    for (size_t i = from.commands; i < to.commands; ++i) {
         if (!kept.commands[i].texture) continue;
         const std::weak_ptr<const Texture>& weak = kept.textures[i];
         // Held already by the command before (the same owner: a weak pointer
@@ -209,17 +213,19 @@ bool DisplayList::append(const KeptDraws& kept) {
         }
         holds_.push_back(std::move(hold));
     }
-    const int vertexBase = static_cast<int>(vertices_.size()), indexBase = static_cast<int>(indices_.size());
+    const int vertexShift = static_cast<int>(vertices_.size()) - static_cast<int>(from.vertices);
+    const int indexShift = static_cast<int>(indices_.size()) - static_cast<int>(from.indices);
     const size_t first = commands_.size();
-    commands_.insert(commands_.end(), kept.commands.begin(), kept.commands.end());
+    const auto at = [](const auto& items, size_t n) { return items.begin() + static_cast<std::ptrdiff_t>(n); };
+    commands_.insert(commands_.end(), at(kept.commands, from.commands), at(kept.commands, to.commands));
     for (size_t i = first; i < commands_.size(); ++i) {
         DrawCommand& c = commands_[i];
         if (c.kind != DrawCommand::Kind::Geometry) continue;
-        c.firstVertex += vertexBase;
-        c.firstIndex += indexBase;
+        c.firstVertex += vertexShift;
+        c.firstIndex += indexShift;
     }
-    vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
-    indices_.insert(indices_.end(), kept.indices.begin(), kept.indices.end());
+    vertices_.insert(vertices_.end(), at(kept.vertices, from.vertices), at(kept.vertices, to.vertices));
+    indices_.insert(indices_.end(), at(kept.indices, from.indices), at(kept.indices, to.indices));
     return true;
 }
 

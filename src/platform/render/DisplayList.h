@@ -66,6 +66,9 @@ public:
     // Appends kept commands exactly as they were recorded; false, and nothing
     // appended, when one of their textures is gone.
     bool append(const KeptDraws& kept);
+    // The same for the kept commands from `from` up to `to` (marks counted
+    // from the kept draws' own start).
+    bool appendRange(const KeptDraws& kept, const Mark& from, const Mark& to);
 
     bool empty() const { return commands_.empty(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }

@@ -49,6 +49,8 @@ public:
     }
     // Drops what is kept: the next drawing is fresh.
     void forget() { valid_ = false; }
+    // Whether the last drawing was kept (the same inputs record it again as it stands).
+    bool kept() const { return valid_; }
 
 private:
     // Records the kept draws again; false when the component must draw afresh.

@@ -249,6 +249,13 @@ bool RenderContext::repeat(const KeptDraws& kept) {
     return true;
 }
 
+bool RenderContext::repeatRange(const KeptDraws& kept, const DisplayList::Mark& from, const DisplayList::Mark& to,
+                                int drawCalls) {
+    if (!renderer_ || !list_.appendRange(kept, from, to)) return false;
+    drawCalls_ += drawCalls;
+    return true;
+}
+
 TexturePtr RenderContext::softDot() {
     if (softDot_ || !renderer_) return softDot_;
     constexpr int kSize = 64;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -127,6 +128,22 @@ public:
     // Records kept draws again as they stand; false, and nothing recorded,
     // when one of their textures is gone.
     bool repeat(const KeptDraws& kept);
+    // The same for part of them, made by `drawCalls` draws (see DisplayList::appendRange).
+    bool repeatRange(const KeptDraws& kept, const DisplayList::Mark& from, const DisplayList::Mark& to,
+                     int drawCalls);
+    // Records what `draw` draws into `aside` instead of this frame's list,
+    // leaving the list and the counts of draws as they were.
+    template <class Draw>
+    void recordAside(DisplayList& aside, Draw draw) {
+        std::swap(list_, aside);
+        const int calls = drawCalls_, repeated = drawsRepeated_;
+        draw();
+        drawCalls_ = calls;
+        drawsRepeated_ = repeated;
+        std::swap(list_, aside);
+    }
+    // What this frame recorded so far.
+    const DisplayList& recording() const { return list_; }
     // Kept draws recorded again so far.
     int drawsRepeated() const { return drawsRepeated_; }
     std::uint64_t spriteGeneration() const { return sprites_.generation(); }

@@ -1,9 +1,20 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Transform.h"
+#include "platform/render/RendererList.h"
 
 namespace engine {
 
 float Renderer::sortDepth() const { return transform().position().z; }
+
+void Renderer::setSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    markDrawingChanged();
+}
+
+void Renderer::markDrawingChanged() {
+    if (worldList_) worldList_->mark(*this);
+}
 
 }  // namespace engine

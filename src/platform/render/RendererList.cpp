@@ -1,6 +1,9 @@
 #include "platform/render/RendererList.h"
 
+#include <algorithm>
+
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
@@ -18,7 +21,19 @@ void gather(const Object& object, std::vector<Renderer*>& renderers, std::vector
     for (const auto& child : object.children()) gather(*child, renderers, cameras);
 }
 
+// Every gathering of every list stamps its transforms with a number of its own.
+std::uint64_t nextWorldStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
+
+RendererList::RendererList(Scene& scene) : scene_(scene) { scene_.setTransformWatcher(this); }
+
+RendererList::~RendererList() {
+    if (scene_.transformWatcher() == this) scene_.setTransformWatcher(nullptr);
+}
 
 void RendererList::refresh() {
     if (stamp_ == scene_.structureStamp()) return;
@@ -27,6 +42,27 @@ void RendererList::refresh() {
     cameras_.clear();
     for (const auto& root : scene_.roots()) gather(*root, renderers_, cameras_);
     ++rebuilds_;
+
+    // A renderer still here keeps its slot's state (its marks, its place in the last recording).
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(renderers_.size(), Slot{});
+    worldStamp_ = nextWorldStamp();
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* r = renderers_[i];
+        Slot& slot = slots_[i];
+        const auto was = static_cast<size_t>(r->worldSlot_);
+        if (r->worldList_ == this && was < old.size() && old[was].renderer == r) slot = old[was];
+        slot.renderer = r;
+        slot.enabled = r->enabled();
+        // Not drawn last frame: no draws of its own to copy.
+        if (!slot.enabled) slot.changed = true;
+        r->worldList_ = this;
+        r->worldSlot_ = static_cast<int>(i);
+        for (Transform* t = &r->transform(); t && t->worldStamp() != worldStamp_; t = t->parent())
+            t->setWorldStamp(worldStamp_);
+    }
+    sortStale_ = true;
+    anyMarked_ = true;
 }
 
 const std::vector<Renderer*>& RendererList::renderers() {
@@ -37,6 +73,69 @@ const std::vector<Renderer*>& RendererList::renderers() {
 const std::vector<Camera*>& RendererList::cameras() {
     refresh();
     return cameras_;
+}
+
+std::vector<RendererList::Slot>& RendererList::slots() {
+    refresh();
+    return slots_;
+}
+
+const std::vector<int>& RendererList::drawOrder() {
+    refresh();
+    if (sortStale_) sortDrawOrder();
+    return drawOrder_;
+}
+
+void RendererList::sortDrawOrder() {
+    drawOrder_.clear();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.enabled) continue;
+        slot.order = slot.renderer->sortingOrder();
+        slot.depth = slot.renderer->sortDepth();
+        drawOrder_.push_back(static_cast<int>(i));
+    }
+    // Stable: equal keys keep scene order.
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [this](int a, int b) {
+        const Slot& x = slots_[static_cast<size_t>(a)];
+        const Slot& y = slots_[static_cast<size_t>(b)];
+        if (x.order != y.order) return x.order < y.order;
+        return x.depth > y.depth;
+    });
+    sortStale_ = false;
+}
+
+void RendererList::refreshSortKeys() {
+    refresh();
+    if (sortStale_) return;  // read while sorting anyway
+    for (Slot& slot : slots_) {
+        if (!slot.changed || !slot.enabled) continue;
+        const int order = slot.renderer->sortingOrder();
+        const float depth = slot.renderer->sortDepth();
+        if (order != slot.order || depth != slot.depth) sortStale_ = true;
+    }
+}
+
+void RendererList::markAll() {
+    for (Slot& slot : slots_) slot.changed = true;
+    anyMarked_ = true;
+}
+
+void RendererList::mark(const Renderer& renderer) {
+    const auto at = static_cast<size_t>(renderer.worldSlot_);
+    if (renderer.worldList_ != this || at >= slots_.size() || slots_[at].renderer != &renderer) return;
+    slots_[at].changed = true;
+    anyMarked_ = true;
+}
+
+void RendererList::transformChanged(Transform& transform) { markBelow(transform.object()); }
+
+void RendererList::markBelow(Object& object) {
+    // Only the stamped transforms lead to renderers.
+    if (object.transform().worldStamp() != worldStamp_) return;
+    for (const auto& c : object.components())
+        if (auto* renderer = dynamic_cast<Renderer*>(c.get())) mark(*renderer);
+    for (const auto& child : object.children()) markBelow(*child);
 }
 
 }  // namespace engine

@@ -23,13 +23,45 @@ static_assert(sizeof(SpriteDrawKey) == 11 * 4, "SpriteDrawKey must have no paddi
 
 }  // namespace
 
+void SpriteRenderer::setSprite(const std::string& name) {
+    if (name == sprite_) return;
+    sprite_ = name;
+    markDrawingChanged();
+}
+
+void SpriteRenderer::setColor(const Color& color) {
+    if (color == color_) return;
+    color_ = color;
+    markDrawingChanged();
+}
+
+void SpriteRenderer::setFlipX(bool flip) {
+    if (flip == flipX_) return;
+    flipX_ = flip;
+    markDrawingChanged();
+}
+
+void SpriteRenderer::setFlipY(bool flip) {
+    if (flip == flipY_) return;
+    flipY_ = flip;
+    markDrawingChanged();
+}
+
+void SpriteRenderer::setSize(Vec2 size) {
+    if (size == size_) return;
+    size_ = size;
+    markDrawingChanged();
+}
+
 Vec2 SpriteRenderer::worldSize(RenderContext& context) const {
-    if (size.x > 0 && size.y > 0) return size;
-    return context.spriteNaturalSize(sprite, &memo_) / kPixelsPerUnit;
+    if (size_.x > 0 && size_.y > 0) return size_;
+    return context.spriteNaturalSize(sprite_, &memo_) / kPixelsPerUnit;
 }
 
 void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
-    if (sprite.empty() || color.a <= 0) return;
+    // What is not drawn stays so until something it reads changes.
+    drawingKept_ = true;
+    if (sprite_.empty() || color_.a <= 0) return;
     const Transform& t = transform();
     Vec3 scale = t.lossyScale();
     Vec2 half = worldSize(context) * 0.5f;
@@ -46,10 +78,10 @@ void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
 
     // The turn relative to the camera.
     float r = (t.rotationZ() - camera.transform().rotationZ()) * kDegToRad;
-    const SpriteDrawKey key{centre, half, ppu, r, color, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    const SpriteDrawKey key{centre, half, ppu, r, color_, (flipX_ ? 1 : 0) | (flipY_ ? 2 : 0)};
     static const std::string kNoText;
-    drawMemo.draw(key, sprite, kNoText, &memo_, context, [&] {
-        TexturePtr texture = context.sprite(sprite, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu, &memo_);
+    drawMemo.draw(key, sprite_, kNoText, &memo_, context, [&] {
+        TexturePtr texture = context.sprite(sprite_, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu, &memo_);
         if (texture) {
             // Corners around the centre, turned.
             float c = std::cos(r), s = std::sin(r);
@@ -59,11 +91,12 @@ void SpriteRenderer::draw(RenderContext& context, const Camera& camera) {
             };
             std::array<Vec2, 4> corners{corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y),
                                         corner(-half.x, -half.y)};
-            float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
-            context.drawQuad(texture.get(), corners, {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);
+            float u0 = flipX_ ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY_ ? 1.f : 0.f, v1 = 1.f - v0;
+            context.drawQuad(texture.get(), corners, {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color_);
         }
         return DrawMemo::asked(context, memo_, texture.get());
     });
+    drawingKept_ = drawMemo.kept();
 }
 
 }  // namespace engine

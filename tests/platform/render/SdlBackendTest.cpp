@@ -42,8 +42,8 @@ TEST_F(SdlBackendFrame, TheScreenshotIsTheLogicalScreenWhateverTheWindow) {
 
 TEST_F(SdlBackendFrame, AMissingSpriteDrawsNothingAndTheFrameGoesOn) {
     auto& r = scene->createObject("ghost").addComponent<engine::SpriteRenderer>();
-    r.sprite = "no_such_sprite";
-    r.size = {1, 1};
+    r.setSprite("no_such_sprite");
+    r.setSize({1, 1});
     drawFrame();
     EXPECT_TRUE(isClear(at(360, 640)));
 }

@@ -14,8 +14,8 @@ protected:
         engine::Object& obj = scene->createObject(name, parent);
         obj.transform().setPosition(at);
         auto& r = obj.addComponent<SpriteRenderer>();
-        r.sprite = name;
-        r.size = {size, size};
+        r.setSprite(name);
+        r.setSize({size, size});
         return r;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(SpriteDraw, ScaleRotationAndFlipFollowTheObject) {
     auto& turned = sprite("split", {1.5f, 2, 0});
     turned.transform().setRotationZ(90);  // counter-clockwise: its left half now points down
     auto& flipped = sprite("split", {-1.5f, -2, 0});
-    flipped.flipX = true;
+    flipped.setFlipX(true);
     engine::Object& parent = scene->createObject("parent");
     parent.transform().setLocalScale({2, 1, 1});
     sprite("split", {1.5f, -2, 0}, 0.5f, &parent);
@@ -77,7 +77,7 @@ TEST_P(SpriteOrder, DecidesWhichSpriteCovers) {
     writeSvg("blue", R"(<rect width="100" height="100" fill="#0000ff"/>)");
     auto make = [&](bool red) {
         auto& r = sprite(red ? "red" : "blue", {0, 0, red ? c.redZ : c.blueZ});
-        r.sortingOrder = red ? c.redOrder : c.blueOrder;
+        r.setSortingOrder(red ? c.redOrder : c.blueOrder);
     };
     make(!c.blueMadeFirst);
     make(c.blueMadeFirst);

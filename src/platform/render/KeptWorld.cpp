@@ -1,0 +1,139 @@
+#include "platform/render/KeptWorld.h"
+
+#include <cstring>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WorldRedrawCheck.h"
+
+namespace engine {
+
+namespace {
+
+using Mark = DisplayList::Mark;
+
+Mark since(const Mark& at, const Mark& start) {
+    return {at.commands - start.commands, at.vertices - start.vertices, at.indices - start.indices};
+}
+
+Mark moved(const Mark& at, const Mark& to, const Mark& from) {
+    return {at.commands + to.commands - from.commands, at.vertices + to.vertices - from.vertices,
+            at.indices + to.indices - from.indices};
+}
+
+bool sameMark(const Mark& a, const Mark& b) {
+    return a.commands == b.commands && a.vertices == b.vertices && a.indices == b.indices;
+}
+
+bool within(const Mark& m, const KeptDraws& kept) {
+    return m.commands <= kept.commands.size() && m.vertices <= kept.vertices.size() &&
+           m.indices <= kept.indices.size();
+}
+
+}  // namespace
+
+KeptWorld::View KeptWorld::viewOf(const RenderContext& context, const Camera& camera) {
+    View v;
+    v.context = context.serial();
+    v.spriteGeneration = context.spriteGeneration();
+    v.outScale = context.outputScale();
+    v.outOffset = context.outputOffset();
+    v.clip = context.currentClip();
+    v.camera = &camera;
+    v.cameraPosition = camera.transform().position();
+    v.cameraTurn = camera.transform().rotationZ();
+    v.cameraSize = camera.orthographicSize;
+    return v;
+}
+
+bool KeptWorld::sameView(const View& a, const View& b) {
+    // Bit for bit, field by field (the struct has padding).
+    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    return a.context == b.context && a.spriteGeneration == b.spriteGeneration && same(a.outScale, b.outScale) &&
+           same(a.outOffset, b.outOffset) && same(a.clip, b.clip) && a.camera == b.camera &&
+           same(a.cameraPosition, b.cameraPosition) && same(a.cameraTurn, b.cameraTurn) &&
+           same(a.cameraSize, b.cameraSize);
+}
+
+void KeptWorld::record(RenderContext& context, const Camera& camera) {
+    RendererList& list = scene_.system<RendererList>();
+    list.slots();  // gathered again first if the scene changed shape
+    freshDraws_ = 0;
+    const RenderContext::KeepFrom startFrom = context.keepFrom();
+    const Mark start = startFrom.list;
+    const View view = viewOf(context, camera);
+    const bool touch = ++framesSinceTouch_ >= touchEvery_;
+    if (touch) framesSinceTouch_ = 0;
+    if (!context.records() || !viewKept_ || touch || !sameView(view, view_)) list.markAll();
+
+    if (list.anyMarked() || !context.repeat(kept_)) {
+        walk(list, context, camera, start);
+        context.keepSince(startFrom, kept_);
+    }
+    // A drawing that let a sprite size go leaves the others' kept draws naming what the cache no longer holds.
+    view_ = view;
+    viewKept_ = context.records() && context.spriteGeneration() == view.spriteGeneration;
+
+    if (WorldRedrawCheck::enabled()) WorldRedrawCheck::compare(list, context, camera, start);
+}
+
+void KeptWorld::walk(RendererList& list, RenderContext& context, const Camera& camera, const Mark& start) {
+    list.refreshSortKeys();
+    const std::vector<int>& order = list.drawOrder();
+    std::vector<RendererList::Slot>& slots = list.slots();
+    size_t runFrom = 0;  // the unmarked renderers waiting to be copied: order[runFrom, pos)
+    for (size_t pos = 0; pos < order.size(); ++pos) {
+        RendererList::Slot& slot = slots[static_cast<size_t>(order[pos])];
+        const bool copies = !slot.changed && within(slot.range.to, kept_);
+        const bool joinsRun = copies && (runFrom == pos ||
+                                         sameMark(slots[static_cast<size_t>(order[pos - 1])].range.to, slot.range.from));
+        if (!joinsRun) {
+            copyRun(list, context, camera, start, runFrom, pos);
+            runFrom = pos;
+        }
+        if (copies) continue;
+        drawAfresh(slot, context, camera, start);
+        runFrom = pos + 1;
+    }
+    copyRun(list, context, camera, start, runFrom, order.size());
+    bool anyLeft = false;
+    for (int at : order) anyLeft = anyLeft || slots[static_cast<size_t>(at)].changed;
+    list.clearMarks();
+    if (anyLeft) list.markAgain();
+}
+
+void KeptWorld::copyRun(RendererList& list, RenderContext& context, const Camera& camera, const Mark& start,
+                        size_t from, size_t to) {
+    if (from >= to) return;
+    const std::vector<int>& order = list.drawOrder();
+    std::vector<RendererList::Slot>& slots = list.slots();
+    auto slotAt = [&](size_t pos) -> RendererList::Slot& { return slots[static_cast<size_t>(order[pos])]; };
+    const Mark keptFrom = slotAt(from).range.from, keptTo = slotAt(to - 1).range.to;
+    int drawCalls = 0;
+    for (size_t pos = from; pos < to; ++pos) drawCalls += slotAt(pos).range.drawCalls;
+    const Mark here = since(context.keepFrom().list, start);
+    if (context.repeatRange(kept_, keptFrom, keptTo, drawCalls)) {
+        for (size_t pos = from; pos < to; ++pos) {
+            RendererList::Range& range = slotAt(pos).range;
+            range.from = moved(range.from, here, keptFrom);
+            range.to = moved(range.to, here, keptFrom);
+        }
+        return;
+    }
+    // A texture is gone (nothing holds the last frame's list any more).
+    for (size_t pos = from; pos < to; ++pos) drawAfresh(slotAt(pos), context, camera, start);
+}
+
+void KeptWorld::drawAfresh(RendererList::Slot& slot, RenderContext& context, const Camera& camera,
+                           const Mark& start) {
+    const RenderContext::KeepFrom from = context.keepFrom();
+    slot.renderer->draw(context, camera);
+    const RenderContext::KeepFrom to = context.keepFrom();
+    slot.range = {since(from.list, start), since(to.list, start), to.drawCalls - from.drawCalls};
+    slot.changed = !slot.renderer->drawingKept() || !context.records();
+    ++freshDraws_;
+}
+
+}  // namespace engine
