@@ -168,6 +168,7 @@ void DisplayList::clear() {
     vertices_.clear();
     indices_.clear();
     holds_.clear();
+    holders_.clear();
 }
 
 void KeptDraws::clear() {
@@ -177,7 +178,7 @@ void KeptDraws::clear() {
     textures.clear();
 }
 
-void DisplayList::keepSince(const Mark& from, KeptDraws& kept) const {
+void DisplayList::keepSince(const Mark& from, KeptDraws& kept, bool pointsToTextures) const {
     kept.clear();
     const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
     for (size_t i = from.commands; i < commands_.size(); ++i) {
@@ -187,19 +188,16 @@ void DisplayList::keepSince(const Mark& from, KeptDraws& kept) const {
             c.firstIndex -= indexBase;
         }
         kept.commands.push_back(c);
-        kept.textures.push_back(c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{});
+        if (pointsToTextures)
+            kept.textures.push_back(c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{});
     }
     kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
     kept.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices), indices_.end());
 }
 
 bool DisplayList::append(const KeptDraws& kept) {
-    return appendRange(kept, {}, {kept.commands.size(), kept.vertices.size(), kept.indices.size()});
-}
-
-bool DisplayList::appendRange(const KeptDraws& kept, const Mark& from, const Mark& to) {
     const size_t holdsBefore = holds_.size();
-    for (size_t i = from.commands; i < to.commands; ++i) {
+    for (size_t i = 0; i < kept.commands.size(); ++i) {
         if (!kept.commands[i].texture) continue;
         const std::weak_ptr<const Texture>& weak = kept.textures[i];
         // Held already by the command before (the same owner: a weak pointer
@@ -213,6 +211,23 @@ bool DisplayList::appendRange(const KeptDraws& kept, const Mark& from, const Mar
         }
         holds_.push_back(std::move(hold));
     }
+    copyCommands(kept, {}, {kept.commands.size(), kept.vertices.size(), kept.indices.size()});
+    return true;
+}
+
+void DisplayList::appendHeld(const KeptDraws& kept, const Mark& from, const Mark& to,
+                             const std::shared_ptr<const void>& holder) {
+    if (holder && (holders_.empty() || holders_.back() != holder)) holders_.push_back(holder);
+    copyCommands(kept, from, to);
+}
+
+TexturePtr DisplayList::holdOf(const Texture* texture, size_t holdsFrom) const {
+    for (size_t i = holds_.size(); i-- > holdsFrom;)
+        if (holds_[i].get() == texture) return holds_[i];
+    return nullptr;
+}
+
+void DisplayList::copyCommands(const KeptDraws& kept, const Mark& from, const Mark& to) {
     const int vertexShift = static_cast<int>(vertices_.size()) - static_cast<int>(from.vertices);
     const int indexShift = static_cast<int>(indices_.size()) - static_cast<int>(from.indices);
     const size_t first = commands_.size();
@@ -226,7 +241,6 @@ bool DisplayList::appendRange(const KeptDraws& kept, const Mark& from, const Mar
     }
     vertices_.insert(vertices_.end(), at(kept.vertices, from.vertices), at(kept.vertices, to.vertices));
     indices_.insert(indices_.end(), at(kept.indices, from.indices), at(kept.indices, to.indices));
-    return true;
 }
 
 bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {

@@ -61,14 +61,19 @@ public:
     void clear();
 
     Mark mark() const { return {commands_.size(), vertices_.size(), indices_.size()}; }
-    // Copies what was recorded since `from` into `kept` (replacing what it held).
-    void keepSince(const Mark& from, KeptDraws& kept) const;
+    // Copies what was recorded since `from` into `kept` (replacing what it
+    // held); without weak pointers to the textures when the keeper holds them itself.
+    void keepSince(const Mark& from, KeptDraws& kept, bool pointsToTextures = true) const;
     // Appends kept commands exactly as they were recorded; false, and nothing
     // appended, when one of their textures is gone.
     bool append(const KeptDraws& kept);
-    // The same for the kept commands from `from` up to `to` (marks counted
-    // from the kept draws' own start).
-    bool appendRange(const KeptDraws& kept, const Mark& from, const Mark& to);
+    // Appends the kept commands from `from` up to `to` (marks counted from
+    // the kept draws' own start), their textures held by `holder` rather than
+    // each on its own: a run of unchanged commands costs one hold.
+    void appendHeld(const KeptDraws& kept, const Mark& from, const Mark& to, const std::shared_ptr<const void>& holder);
+    // The hold this list keeps on `texture` since `from` was marked, or null.
+    TexturePtr holdOf(const Texture* texture, size_t holdsFrom) const;
+    size_t holdCount() const { return holds_.size(); }
 
     bool empty() const { return commands_.empty(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -83,11 +88,13 @@ public:
 
 private:
     void add(DrawCommand command, const TexturePtr& hold);
+    void copyCommands(const KeptDraws& kept, const Mark& from, const Mark& to);
 
     std::vector<DrawCommand> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<TexturePtr> holds_;
+    std::vector<std::shared_ptr<const void>> holders_;  // of appendHeld
 };
 
 // The intersection of two rectangles (empty when they do not meet); a `b` of

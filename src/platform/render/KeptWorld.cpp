@@ -1,5 +1,6 @@
 #include "platform/render/KeptWorld.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Transform.h"
@@ -68,19 +69,24 @@ void KeptWorld::record(RenderContext& context, const Camera& camera) {
     if (touch) framesSinceTouch_ = 0;
     if (!context.records() || !viewKept_ || touch || !sameView(view, view_)) list.markAll();
 
-    if (list.anyMarked() || !context.repeat(kept_)) {
+    bool held = true;
+    if (list.anyMarked()) {
+        const size_t holdsFrom = context.recording().holdCount();
         walk(list, context, camera, start);
-        context.keepSince(startFrom, kept_);
+        context.keepSince(startFrom, kept_, false);
+        held = holdTextures(context.recording(), holdsFrom);
+    } else {
+        context.repeatHeld(kept_, {}, {kept_.commands.size(), kept_.vertices.size(), kept_.indices.size()},
+                           kept_.drawCalls, holder_);
     }
     // A drawing that let a sprite size go leaves the others' kept draws naming what the cache no longer holds.
     view_ = view;
-    viewKept_ = context.records() && context.spriteGeneration() == view.spriteGeneration;
+    viewKept_ = context.records() && held && context.spriteGeneration() == view.spriteGeneration;
 
     if (WorldRedrawCheck::enabled()) WorldRedrawCheck::compare(list, context, camera, start);
 }
 
 void KeptWorld::walk(RendererList& list, RenderContext& context, const Camera& camera, const Mark& start) {
-    list.refreshSortKeys();
     const std::vector<int>& order = list.drawOrder();
     std::vector<RendererList::Slot>& slots = list.slots();
     size_t runFrom = 0;  // the unmarked renderers waiting to be copied: order[runFrom, pos)
@@ -90,22 +96,21 @@ void KeptWorld::walk(RendererList& list, RenderContext& context, const Camera& c
         const bool joinsRun = copies && (runFrom == pos ||
                                          sameMark(slots[static_cast<size_t>(order[pos - 1])].range.to, slot.range.from));
         if (!joinsRun) {
-            copyRun(list, context, camera, start, runFrom, pos);
+            copyRun(list, context, start, runFrom, pos);
             runFrom = pos;
         }
         if (copies) continue;
         drawAfresh(slot, context, camera, start);
         runFrom = pos + 1;
     }
-    copyRun(list, context, camera, start, runFrom, order.size());
+    copyRun(list, context, start, runFrom, order.size());
     bool anyLeft = false;
     for (int at : order) anyLeft = anyLeft || slots[static_cast<size_t>(at)].changed;
     list.clearMarks();
     if (anyLeft) list.markAgain();
 }
 
-void KeptWorld::copyRun(RendererList& list, RenderContext& context, const Camera& camera, const Mark& start,
-                        size_t from, size_t to) {
+void KeptWorld::copyRun(RendererList& list, RenderContext& context, const Mark& start, size_t from, size_t to) {
     if (from >= to) return;
     const std::vector<int>& order = list.drawOrder();
     std::vector<RendererList::Slot>& slots = list.slots();
@@ -114,16 +119,12 @@ void KeptWorld::copyRun(RendererList& list, RenderContext& context, const Camera
     int drawCalls = 0;
     for (size_t pos = from; pos < to; ++pos) drawCalls += slotAt(pos).range.drawCalls;
     const Mark here = since(context.keepFrom().list, start);
-    if (context.repeatRange(kept_, keptFrom, keptTo, drawCalls)) {
-        for (size_t pos = from; pos < to; ++pos) {
-            RendererList::Range& range = slotAt(pos).range;
-            range.from = moved(range.from, here, keptFrom);
-            range.to = moved(range.to, here, keptFrom);
-        }
-        return;
+    context.repeatHeld(kept_, keptFrom, keptTo, drawCalls, holder_);
+    for (size_t pos = from; pos < to; ++pos) {
+        RendererList::Range& range = slotAt(pos).range;
+        range.from = moved(range.from, here, keptFrom);
+        range.to = moved(range.to, here, keptFrom);
     }
-    // A texture is gone (nothing holds the last frame's list any more).
-    for (size_t pos = from; pos < to; ++pos) drawAfresh(slotAt(pos), context, camera, start);
 }
 
 void KeptWorld::drawAfresh(RendererList::Slot& slot, RenderContext& context, const Camera& camera,
@@ -134,6 +135,35 @@ void KeptWorld::drawAfresh(RendererList::Slot& slot, RenderContext& context, con
     slot.range = {since(from.list, start), since(to.list, start), to.drawCalls - from.drawCalls};
     slot.changed = !slot.renderer->drawingKept() || !context.records();
     ++freshDraws_;
+}
+
+bool KeptWorld::holdTextures(const DisplayList& recording, size_t holdsFrom) {
+    drawn_.clear();
+    for (const DrawCommand& c : kept_.commands)
+        if (c.texture) drawn_.push_back(c.texture);
+    std::sort(drawn_.begin(), drawn_.end());
+    drawn_.erase(std::unique(drawn_.begin(), drawn_.end()), drawn_.end());
+    if (drawn_ == held_) return true;
+
+    auto holder = std::make_shared<std::vector<TexturePtr>>();
+    holder->reserve(drawn_.size());
+    for (const Texture* texture : drawn_) {
+        // Held by the last frame's holder, by this frame's fresh draws, or by its owner.
+        TexturePtr hold;
+        const auto was = std::lower_bound(held_.begin(), held_.end(), texture);
+        if (was != held_.end() && *was == texture) hold = (*holder_)[static_cast<size_t>(was - held_.begin())];
+        if (!hold) hold = recording.holdOf(texture, holdsFrom);
+        if (!hold) hold = std::const_pointer_cast<Texture>(texture->weak_from_this().lock());
+        if (!hold) {
+            holder_.reset();
+            held_.clear();
+            return false;
+        }
+        holder->push_back(std::move(hold));
+    }
+    holder_ = std::move(holder);
+    held_ = drawn_;
+    return true;
 }
 
 }  // namespace engine

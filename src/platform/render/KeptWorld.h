@@ -6,6 +6,8 @@
 // recording (runs of them in one copy, without visiting the renderers) and
 // drawing the marked ones afresh. See RendererList for the marks.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
@@ -49,14 +51,20 @@ private:
 
     // Goes through the renderers in drawing order; `start` is where the world begins in the list.
     void walk(RendererList& list, RenderContext& context, const Camera& camera, const DisplayList::Mark& start);
-    // Copies the draws of the run of unmarked renderers drawOrder[from, to), or draws them afresh when it cannot.
-    void copyRun(RendererList& list, RenderContext& context, const Camera& camera, const DisplayList::Mark& start,
-                 size_t from, size_t to);
+    // Copies the draws of the run of unmarked renderers drawOrder[from, to).
+    void copyRun(RendererList& list, RenderContext& context, const DisplayList::Mark& start, size_t from, size_t to);
     void drawAfresh(RendererList::Slot& slot, RenderContext& context, const Camera& camera,
                     const DisplayList::Mark& start);
 
+    // Holds every texture the kept world draws (one hold for a frame's list
+    // to take instead of one per command); false when one has no owner to hold.
+    bool holdTextures(const DisplayList& recording, size_t holdsFrom);
+
     Scene& scene_;
     KeptDraws kept_;  // the last frame's world, counted from its own start
+    std::shared_ptr<const std::vector<TexturePtr>> holder_;
+    std::vector<const Texture*> held_;  // holder_'s textures, in address order like it
+    std::vector<const Texture*> drawn_;
     View view_;
     bool viewKept_ = false;
     int touchEvery_ = kTouchSpritesEvery;

@@ -237,8 +237,8 @@ void RenderContext::gather(const Texture* texture, SDL_Vertex* vertices, int cou
     list_.addGeometry(texture, hold, vertices, count, indices, indexCount, exact, reblend, clip_);
 }
 
-void RenderContext::keepSince(const KeepFrom& from, KeptDraws& kept) const {
-    list_.keepSince(from.list, kept);
+void RenderContext::keepSince(const KeepFrom& from, KeptDraws& kept, bool pointsToTextures) const {
+    list_.keepSince(from.list, kept, pointsToTextures);
     kept.drawCalls = drawCalls_ - from.drawCalls;
 }
 
@@ -249,11 +249,10 @@ bool RenderContext::repeat(const KeptDraws& kept) {
     return true;
 }
 
-bool RenderContext::repeatRange(const KeptDraws& kept, const DisplayList::Mark& from, const DisplayList::Mark& to,
-                                int drawCalls) {
-    if (!renderer_ || !list_.appendRange(kept, from, to)) return false;
+void RenderContext::repeatHeld(const KeptDraws& kept, const DisplayList::Mark& from, const DisplayList::Mark& to,
+                               int drawCalls, const std::shared_ptr<const void>& holder) {
+    list_.appendHeld(kept, from, to, holder);
     drawCalls_ += drawCalls;
-    return true;
 }
 
 TexturePtr RenderContext::softDot() {

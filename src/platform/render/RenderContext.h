@@ -123,14 +123,15 @@ public:
         int drawCalls = 0;
     };
     KeepFrom keepFrom() const { return {list_.mark(), drawCalls_}; }
-    // What was recorded since `from`, into `kept`.
-    void keepSince(const KeepFrom& from, KeptDraws& kept) const;
+    // What was recorded since `from`, into `kept` (see DisplayList::keepSince).
+    void keepSince(const KeepFrom& from, KeptDraws& kept, bool pointsToTextures = true) const;
     // Records kept draws again as they stand; false, and nothing recorded,
     // when one of their textures is gone.
     bool repeat(const KeptDraws& kept);
-    // The same for part of them, made by `drawCalls` draws (see DisplayList::appendRange).
-    bool repeatRange(const KeptDraws& kept, const DisplayList::Mark& from, const DisplayList::Mark& to,
-                     int drawCalls);
+    // The same for part of them, made by `drawCalls` draws, their textures
+    // held by `holder` (see DisplayList::appendHeld).
+    void repeatHeld(const KeptDraws& kept, const DisplayList::Mark& from, const DisplayList::Mark& to, int drawCalls,
+                    const std::shared_ptr<const void>& holder);
     // Records what `draw` draws into `aside` instead of this frame's list,
     // leaving the list and the counts of draws as they were.
     template <class Draw>

@@ -62,6 +62,7 @@ void RendererList::refresh() {
             t->setWorldStamp(worldStamp_);
     }
     sortStale_ = true;
+    drawOrderGathered_ = false;
     anyMarked_ = true;
 }
 
@@ -82,38 +83,42 @@ std::vector<RendererList::Slot>& RendererList::slots() {
 
 const std::vector<int>& RendererList::drawOrder() {
     refresh();
+    readSortKeys();
     if (sortStale_) sortDrawOrder();
     return drawOrder_;
 }
 
-void RendererList::sortDrawOrder() {
-    drawOrder_.clear();
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = slots_[i];
-        if (!slot.enabled) continue;
-        slot.order = slot.renderer->sortingOrder();
-        slot.depth = slot.renderer->sortDepth();
-        drawOrder_.push_back(static_cast<int>(i));
-    }
-    // Stable: equal keys keep scene order.
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [this](int a, int b) {
-        const Slot& x = slots_[static_cast<size_t>(a)];
-        const Slot& y = slots_[static_cast<size_t>(b)];
-        if (x.order != y.order) return x.order < y.order;
-        return x.depth > y.depth;
-    });
-    sortStale_ = false;
-}
-
-void RendererList::refreshSortKeys() {
-    refresh();
-    if (sortStale_) return;  // read while sorting anyway
+void RendererList::readSortKeys() {
+    // An unmarked renderer's key is as it was: its fields and transforms did not change.
     for (Slot& slot : slots_) {
         if (!slot.changed || !slot.enabled) continue;
         const int order = slot.renderer->sortingOrder();
         const float depth = slot.renderer->sortDepth();
         if (order != slot.order || depth != slot.depth) sortStale_ = true;
+        slot.order = order;
+        slot.depth = depth;
     }
+}
+
+void RendererList::sortDrawOrder() {
+    sortStale_ = false;
+    // Lower order first, then farther first, then scene order (the table's).
+    auto before = [this](int a, int b) {
+        const Slot& x = slots_[static_cast<size_t>(a)];
+        const Slot& y = slots_[static_cast<size_t>(b)];
+        if (x.order != y.order) return x.order < y.order;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return a < b;
+    };
+    if (!drawOrderGathered_) {
+        drawOrder_.clear();
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].enabled) drawOrder_.push_back(static_cast<int>(i));
+        drawOrderGathered_ = true;
+    } else if (std::is_sorted(drawOrder_.begin(), drawOrder_.end(), before)) {
+        return;  // a key moved without passing another
+    }
+    std::sort(drawOrder_.begin(), drawOrder_.end(), before);
 }
 
 void RendererList::markAll() {

@@ -49,7 +49,8 @@ public:
     };
     // The table, in the same order as renderers() (gathered again first when the scene's structure changed).
     std::vector<Slot>& slots();
-    // The enabled slots' places in the table, in drawing order.
+    // The enabled slots' places in the table, in drawing order (the marked
+    // slots' sort keys read again first; sorted again when one changed).
     const std::vector<int>& drawOrder();
     // Whether any slot was marked since clearMarks(), or the table was gathered again.
     bool anyMarked() const { return anyMarked_; }
@@ -58,8 +59,6 @@ public:
     void markAgain() { anyMarked_ = true; }
     // Marks every renderer: the next frame draws each afresh.
     void markAll();
-    // Reads the sort keys of the marked slots again; a key that changed sorts the drawing order again.
-    void refreshSortKeys();
 
     // Marks the renderer (one this list does not hold is left alone).
     void mark(const Renderer& renderer);
@@ -68,6 +67,7 @@ public:
 private:
     void refresh();
     void markBelow(Object& object);
+    void readSortKeys();
     void sortDrawOrder();
 
     Scene& scene_;
@@ -78,6 +78,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<int> drawOrder_;
     bool sortStale_ = true;
+    bool drawOrderGathered_ = false;  // drawOrder_ holds this gathering's enabled slots
     bool anyMarked_ = true;
     int rebuilds_ = 0;
 };
