@@ -46,6 +46,7 @@ void RendererList::refresh() {
     // A renderer still here keeps its slot's state (its marks, its place in the last recording).
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(renderers_.size(), Slot{});
+    slotsByObject_.clear();
     worldStamp_ = nextWorldStamp();
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
@@ -58,9 +59,11 @@ void RendererList::refresh() {
         if (!slot.enabled) slot.changed = true;
         r->worldList_ = this;
         r->worldSlot_ = static_cast<int>(i);
+        slotsByObject_.emplace_back(&r->object(), static_cast<int>(i));
         for (Transform* t = &r->transform(); t && t->worldStamp() != worldStamp_; t = t->parent())
             t->setWorldStamp(worldStamp_);
     }
+    std::sort(slotsByObject_.begin(), slotsByObject_.end());
     sortStale_ = true;
     drawOrderGathered_ = false;
     anyMarked_ = true;
@@ -138,8 +141,11 @@ void RendererList::transformChanged(Transform& transform) { markBelow(transform.
 void RendererList::markBelow(Object& object) {
     // Only the stamped transforms lead to renderers.
     if (object.transform().worldStamp() != worldStamp_) return;
-    for (const auto& c : object.components())
-        if (auto* renderer = dynamic_cast<Renderer*>(c.get())) mark(*renderer);
+    auto own = std::lower_bound(slotsByObject_.begin(), slotsByObject_.end(), std::pair<const Object*, int>{&object, 0});
+    for (; own != slotsByObject_.end() && own->first == &object; ++own) {
+        slots_[static_cast<size_t>(own->second)].changed = true;
+        anyMarked_ = true;
+    }
     for (const auto& child : object.children()) markBelow(*child);
 }
 

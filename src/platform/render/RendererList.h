@@ -12,6 +12,7 @@
 // watches the scene's changes of stamped transforms, so a moving parent marks
 // the renderers below it.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -76,6 +77,9 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Slot> slots_;
+    // The slots by their renderer's object, in address order: a moved object
+    // finds its renderers here without visiting its components.
+    std::vector<std::pair<const Object*, int>> slotsByObject_;
     std::vector<int> drawOrder_;
     bool sortStale_ = true;
     bool drawOrderGathered_ = false;  // drawOrder_ holds this gathering's enabled slots
