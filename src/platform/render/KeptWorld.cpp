@@ -96,24 +96,23 @@ void KeptWorld::walk(RendererList& list, RenderContext& context, const Camera& c
         const bool joinsRun = copies && (runFrom == pos ||
                                          sameMark(slots[static_cast<size_t>(order[pos - 1])].range.to, slot.range.from));
         if (!joinsRun) {
-            copyRun(list, context, start, runFrom, pos);
+            copyRun(order, slots, context, start, runFrom, pos);
             runFrom = pos;
         }
         if (copies) continue;
         drawAfresh(slot, context, camera, start);
         runFrom = pos + 1;
     }
-    copyRun(list, context, start, runFrom, order.size());
+    copyRun(order, slots, context, start, runFrom, order.size());
     bool anyLeft = false;
     for (int at : order) anyLeft = anyLeft || slots[static_cast<size_t>(at)].changed;
     list.clearMarks();
     if (anyLeft) list.markAgain();
 }
 
-void KeptWorld::copyRun(RendererList& list, RenderContext& context, const Mark& start, size_t from, size_t to) {
+void KeptWorld::copyRun(const std::vector<int>& order, std::vector<RendererList::Slot>& slots,
+                        RenderContext& context, const Mark& start, size_t from, size_t to) {
     if (from >= to) return;
-    const std::vector<int>& order = list.drawOrder();
-    std::vector<RendererList::Slot>& slots = list.slots();
     auto slotAt = [&](size_t pos) -> RendererList::Slot& { return slots[static_cast<size_t>(order[pos])]; };
     const Mark keptFrom = slotAt(from).range.from, keptTo = slotAt(to - 1).range.to;
     int drawCalls = 0;

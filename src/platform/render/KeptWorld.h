@@ -51,8 +51,9 @@ private:
 
     // Goes through the renderers in drawing order; `start` is where the world begins in the list.
     void walk(RendererList& list, RenderContext& context, const Camera& camera, const DisplayList::Mark& start);
-    // Copies the draws of the run of unmarked renderers drawOrder[from, to).
-    void copyRun(RendererList& list, RenderContext& context, const DisplayList::Mark& start, size_t from, size_t to);
+    // Copies the draws of the run of unmarked renderers order[from, to).
+    void copyRun(const std::vector<int>& order, std::vector<RendererList::Slot>& slots, RenderContext& context,
+                 const DisplayList::Mark& start, size_t from, size_t to);
     void drawAfresh(RendererList::Slot& slot, RenderContext& context, const Camera& camera,
                     const DisplayList::Mark& start);
 
