@@ -22,11 +22,23 @@ public:
     Transform* find(const std::string& path) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; changed(); }
+    void setLocalPosition(Vec3 p) {
+        if (!(p == localPosition_)) markDrawChanged();
+        localPosition_ = p;
+        changed();
+    }
     float localRotationZ() const { return localRotationZ_; }  // degrees
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; changed(); }
+    void setLocalRotationZ(float degrees) {
+        if (!(degrees == localRotationZ_)) markDrawChanged();
+        localRotationZ_ = degrees;
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; changed(); }
+    void setLocalScale(Vec3 s) {
+        if (!(s == localScale_)) markDrawChanged();
+        localScale_ = s;
+        changed();
+    }
 
     // Grows whenever any transform anywhere moves, turns, scales or changes
     // parent, so caches of world positions (the physics' collider shapes)
@@ -53,7 +65,14 @@ public:
     void setAsFirstSibling();
 
 private:
+    friend class Object;
     void changed() { changedAt_ = ++changeStamp_; }
+    // The mark of the screen-layer canvas this object draws under (see Object::setDrawMark).
+    void markDrawChanged() const {
+        if (drawMark_) *drawMark_ = 1;
+    }
+
+    std::uint8_t* drawMark_ = nullptr;
 
     inline static std::uint64_t changeStamp_ = 0;
     std::uint64_t changedAt_ = 0;

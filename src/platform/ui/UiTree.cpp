@@ -68,7 +68,7 @@ std::vector<Canvas*> UiTree::rootCanvases() {
     std::vector<Canvas*> canvases;
     for (const Root& r : roots_) canvases.push_back(r.canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return canvases;
 }
 
@@ -77,7 +77,7 @@ void UiTree::walk(bool pressFeedback, const UiVisitor& visit) {
     std::vector<const Root*> order;
     for (const Root& r : roots_) order.push_back(&r);
     std::stable_sort(order.begin(), order.end(),
-                     [](const Root* a, const Root* b) { return a->canvas->sortingOrder < b->canvas->sortingOrder; });
+                     [](const Root* a, const Root* b) { return a->canvas->sortingOrder() < b->canvas->sortingOrder(); });
     nodes_.resize(elements_.size());
     // A visitor that changes the tree (it should not) ends the walk rather than read stale elements.
     const std::uint64_t stamp = stamp_;
