@@ -15,6 +15,7 @@
 #include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RedrawCheck.h"
 
 namespace engine {
 
@@ -290,6 +291,11 @@ int App::finish() {
         code = 1;
     }
     if (!options_.screenshotFile.empty() && !backend_->screenshot(options_.screenshotFile)) code = 1;
+    if (missedRedraws() > 0) {
+        Log::error("the screen layer drew " + std::to_string(missedRedraws()) +
+                   " frame(s) differently from what it kept with nothing marked as changed");
+        code = 1;
+    }
     return code;
 }
 

@@ -47,9 +47,8 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
-    changed();
     const Transform* up = parent();
-    localPosition_ = up ? up->inverseTransformPoint(world) : world;
+    setLocalPosition(up ? up->inverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
@@ -58,9 +57,8 @@ float Transform::rotationZ() const {
 }
 
 void Transform::setRotationZ(float degrees) {
-    changed();
     const Transform* up = parent();
-    localRotationZ_ = degrees - (up ? up->rotationZ() : 0.f);
+    setLocalRotationZ(degrees - (up ? up->rotationZ() : 0.f));
 }
 
 Vec3 Transform::lossyScale() const {

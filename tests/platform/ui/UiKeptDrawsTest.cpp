@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RedrawCheck.h"
 
 using namespace engine;
 using uitest::SoftwareFrame;
@@ -41,8 +42,13 @@ struct Screen {
     }
 };
 
+// Every canvas walked, unchanged or not, so that each element answers for
+// itself (what is tested here); the redraw check walks them that way.
 DisplayList record(Scene& scene, RenderContext& context) {
+    const bool check = redrawCheckOn();
+    setRedrawCheck(true);
     drawUi(scene, context);
+    setRedrawCheck(check);
     return context.takeFrame();
 }
 
