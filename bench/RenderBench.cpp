@@ -37,7 +37,7 @@ const char* const kDotSprites[] = {"dot_red", "dot_yellow", "dot_lv", "dot_blue"
 Object& uiElement(Scene& scene, Object& parent, Vec2 centre, Vec2 size) {
     Object& obj = scene.createObject("element", &parent);
     auto& rect = obj.addComponent<RectTransform>();
-    rect.sizeDelta = size;
+    rect.setSizeDelta(size);
     rect.setAnchoredPosition(centre);
     return obj;
 }
@@ -104,13 +104,13 @@ void buildPlayFrame(Scene& scene) {
     const char* const kUiSprites[] = {"panel", "button_green", "icon_coin", "star_on", "tab_home"};
     for (int i = 0; i < 100; ++i) {
         Vec2 at{-300.f + (i % 10) * 66, 560.f - (i / 10) * 40};
-        uiElement(scene, canvas, at, {60, 36}).addComponent<Image>().sprite = kUiSprites[i % 5];
+        uiElement(scene, canvas, at, {60, 36}).addComponent<Image>().setSprite(kUiSprites[i % 5]);
     }
     for (int i = 0; i < 50; ++i) {
         Vec2 at{-240.f + (i % 5) * 120, 120.f - (i / 5) * 40};
         auto& text = uiElement(scene, canvas, at, {116, 36}).addComponent<Text>();
-        text.text = "Level " + std::to_string(i + 1) + " $" + std::to_string(i * 25);
-        text.fontSize = 22;
+        text.setText("Level " + std::to_string(i + 1) + " $" + std::to_string(i * 25));
+        text.setFontSize(22);
     }
     // Let the sparks fill up.
     for (int i = 0; i < 60; ++i) scene.tick(1.0 / 60);

@@ -49,7 +49,7 @@ const Sample kSamples[] = {
 Object& element(engine::Scene& scene, const std::string& name, Object& parent, Vec2 centre, Vec2 size) {
     Object& obj = scene.createObject(name, &parent);
     auto& rect = obj.addComponent<engine::RectTransform>();
-    rect.sizeDelta = size;
+    rect.setSizeDelta(size);
     rect.setAnchoredPosition(centre);
     return obj;
 }
@@ -57,13 +57,13 @@ Object& element(engine::Scene& scene, const std::string& name, Object& parent, V
 engine::Text& label(Object& obj, const std::string& text, int size, engine::TextAnchor alignment,
                     const char* font = engine::FontLibrary::kLatinRegular) {
     auto& t = obj.addComponent<engine::Text>();
-    t.text = text;
-    t.font = font;
-    t.fontSize = size;
-    t.alignment = alignment;
-    t.wrap = false;
-    t.bestFit = true;
-    t.bestFitMinSize = 7;
+    t.setText(text);
+    t.setFont(font);
+    t.setFontSize(size);
+    t.setAlignment(alignment);
+    t.setWrap(false);
+    t.setBestFit(true);
+    t.setBestFitMinSize(7);
     t.raycastTarget = false;
     return t;
 }
@@ -94,19 +94,19 @@ void addSpriteGrid(engine::Scene& scene, Object& canvas, const std::vector<std::
         Vec2 centre{left + (column + 0.5f) * grid.cell, top - (row + 0.5f) * grid.cell};
         Object& cell = element(scene, names[i], canvas, centre, {grid.cell - 2, grid.cell - 2});
         auto& tile = cell.addComponent<engine::Image>();
-        tile.color = (row + column) % 2 ? Color{0.22f, 0.25f, 0.33f, 1} : Color{0.26f, 0.29f, 0.38f, 1};
+        tile.setColor((row + column) % 2 ? Color{0.22f, 0.25f, 0.33f, 1} : Color{0.26f, 0.29f, 0.38f, 1});
         tile.raycastTarget = false;
 
         float spriteBox = grid.cell * (1 - kLabelShare) - 6;
         Object& picture = element(scene, "sprite", cell, {0, grid.cell * kLabelShare / 2}, {spriteBox, spriteBox});
         auto& image = picture.addComponent<engine::Image>();
-        image.sprite = names[i];
-        image.preserveAspect = true;
+        image.setSprite(names[i]);
+        image.setPreserveAspect(true);
         image.raycastTarget = false;
 
         Object& name = element(scene, "name", cell, {0, -grid.cell * (1 - kLabelShare) / 2},
                                {grid.cell - 4, grid.cell * kLabelShare});
-        label(name, names[i], labelSize, engine::TextAnchor::MiddleCenter).color = Color{0.9f, 0.93f, 1, 1};
+        label(name, names[i], labelSize, engine::TextAnchor::MiddleCenter).setColor(Color{0.9f, 0.93f, 1, 1});
     }
 }
 
@@ -116,8 +116,8 @@ void addLanguageLines(engine::Scene& scene, Object& canvas) {
         Object& line = element(scene, std::string("sample ") + s.language, canvas, {0, y},
                                {kWidth - 2 * kMargin, kLanguageLine});
         // The language's own name comes first, in its own script.
-        label(line, std::string(s.language) + ": " + s.text, 22, engine::TextAnchor::MiddleLeft, s.font).color =
-            Color{0.95f, 0.96f, 1, 1};
+        label(line, std::string(s.language) + ": " + s.text, 22, engine::TextAnchor::MiddleLeft, s.font)
+            .setColor(Color{0.95f, 0.96f, 1, 1});
         y -= kLanguageLine;
     }
 }
@@ -128,12 +128,12 @@ void buildGallery(engine::Scene& scene) {
     Object& canvas = scene.createObject("Gallery");
     canvas.addComponent<engine::Canvas>();
     Object& background = element(scene, "background", canvas, {0, 0}, {kWidth, kHeight});
-    background.addComponent<engine::Image>().color = Color{0.12f, 0.14f, 0.2f, 1};
+    background.addComponent<engine::Image>().setColor(Color{0.12f, 0.14f, 0.2f, 1});
 
     std::vector<std::string> names = engine::listSprites(engine::spritesFolder());
     Object& title = element(scene, "title", canvas, {0, kHeight / 2 - kTitleHeight / 2}, {kWidth - 2 * kMargin, kTitleHeight});
-    label(title, "Hexpop sprites: " + std::to_string(names.size()), 28, engine::TextAnchor::MiddleCenter).color =
-        Color{1, 0.85f, 0.3f, 1};
+    label(title, "Hexpop sprites: " + std::to_string(names.size()), 28, engine::TextAnchor::MiddleCenter)
+        .setColor(Color{1, 0.85f, 0.3f, 1});
 
     float top = kHeight / 2 - kTitleHeight;
     float bottom = -kHeight / 2 + kMargin + kLanguageLine * std::size(kSamples) + kMargin;

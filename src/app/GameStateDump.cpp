@@ -85,7 +85,7 @@ json topBar() {
     const GameManager* gm = GameManager::Instance;
     const UITopMenu* bar = gm && gm->topMenuUi ? gm->topMenuUi->getComponent<UITopMenu>() : nullptr;
     if (!bar) return nullptr;
-    auto text = [](const engine::Ref<engine::Text>& label) { return label ? json(label->text) : json(nullptr); };
+    auto text = [](const engine::Ref<engine::Text>& label) { return label ? json(label->text()) : json(nullptr); };
     return {{"goldNumber", text(bar->goldNumber)},
             {"dollarNumber", text(bar->dollarNumber)},
             {"currentDollarNumber", text(bar->currentDollarNumber)},

@@ -24,7 +24,7 @@ void ColorAdjust::write(const char* property, float value) {
     if (std::string(property) == "_Brightness")
         if (auto* image = object().getComponent<engine::Image>()) {
             float b = engine::clamp01(value);
-            image->color = {b, b, b, image->color.a};
+            image->setColor({b, b, b, image->color().a});
         }
 }
 

@@ -33,7 +33,7 @@ engine::Routine GameManager::countdown() {
         co_await engine::waitRealtime(1);
         sumTime = GameClock::secondsOfDay();
         if (countTime && time)
-            if (auto* label = time->getComponent<engine::Text>()) label->text = countdownText(clickBoxTime - sumTime);
+            if (auto* label = time->getComponent<engine::Text>()) label->setText(countdownText(clickBoxTime - sumTime));
     }
     startCountDown = false;
     prefs.setInt("startCountDown", 0);

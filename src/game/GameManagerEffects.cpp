@@ -72,8 +72,8 @@ const EffectEntry* effectFor(const std::string& name) {
 
 void fadeText(const engine::Ref<engine::Text>& text, float alpha, float seconds) {
     if (!text) return;
-    engine::doFloat(*text, text->color.a, alpha, seconds, [text](float a) {
-        if (text) text->color.a = a;
+    engine::doFloat(*text, text->color().a, alpha, seconds, [text](float a) {
+        if (text) text->setAlpha(a);
     }).setEase(engine::Ease::Linear);
 }
 
@@ -337,7 +337,7 @@ void GameManager::ShowBox(int index, BallRef, Vec2 point) {
     if (!flyBox || !layer) return;
     Object& icon = engine::instantiate(flyBox, layer);
     if (auto* image = icon.getComponent<engine::Image>()) {
-        if (index >= 0 && index < static_cast<int>(boxIcon.size())) image->sprite = boxIcon[static_cast<size_t>(index)];
+        if (index >= 0 && index < static_cast<int>(boxIcon.size())) image->setSprite(boxIcon[static_cast<size_t>(index)]);
         else engine::Log::error("GameManager: no box icon for reward code " + std::to_string(index));
         image->setNativeSize();
     }

@@ -89,7 +89,7 @@ void ReadMapInfo::resetForLevel(const LevelData& levelData) {
     QSDKManager::Track513Commit("s_level", std::to_string(gm.LeveL));
     // The moves label hides until the intro ends; the launcher's first child shows.
     if (textMoveNumber)
-        if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->color.a = 0;
+        if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->setAlpha(0);
     if (shorts && shorts->childCount() > 0) shorts->child(0).setActive(true);
     if (mainCamera) {
         Vec3 c = mainCamera->transform().position();
@@ -342,7 +342,7 @@ void ReadMapInfo::openLevelScreens() {
         if (auto* top = gm.topMenuUi->getComponent<UITopMenu>()) top->resetForLevel();
     gm.moveNumber = scene.find("Canvas/bg");
     if (textMoveNumber)
-        if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->text = std::to_string(gm.moveNum);
+        if (auto* label = textMoveNumber->getComponent<engine::Text>()) label->setText(std::to_string(gm.moveNum));
     gm.m_listA.clear();
     gm.m_listB.clear();
     while (!gm.m_stackA.empty()) gm.m_stackA.pop();

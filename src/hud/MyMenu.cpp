@@ -115,7 +115,7 @@ void MyMenu::writeLockLabels() {
         const std::string level = std::to_string(gm->loadMap->*propTable()[static_cast<size_t>(i)].unlockLevel);
         if (const size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, level);
         else line += " " + level;
-        text->text = line;
+        text->setText(line);
     }
 }
 
@@ -223,7 +223,7 @@ void MyMenu::changeProNum(int i) {
     const int stock = propStock(*gm, i);
     setShown(childOf(b, kCountChild), stock > 0);
     setShown(childOf(b, kEmptyBadgeChild), stock <= 0);
-    if (engine::Text* count = countText(i); count && stock > 0) count->text = std::to_string(stock);
+    if (engine::Text* count = countText(i); count && stock > 0) count->setText(std::to_string(stock));
 }
 
 void MyMenu::showCount(int i) {
@@ -232,13 +232,13 @@ void MyMenu::showCount(int i) {
     if (!gm || !b) return;
     setShown(childOf(b, kEmptyBadgeChild), false);
     setShown(childOf(b, kCountChild), true);
-    if (engine::Text* count = countText(i)) count->text = std::to_string(propStock(*gm, i));
+    if (engine::Text* count = countText(i)) count->setText(std::to_string(propStock(*gm, i)));
 }
 
 std::string MyMenu::stockLabel(int i) const {
     Object* b = button(i);
     Object* count = childOf(b, kCountChild);
-    if (count && count->activeSelf()) return countText(i) ? countText(i)->text : "";
+    if (count && count->activeSelf()) return countText(i) ? countText(i)->text() : "";
     Object* empty = childOf(b, kEmptyBadgeChild);
     return empty && empty->activeSelf() ? "empty" : "";
 }
@@ -383,7 +383,7 @@ engine::Routine MyMenu::pulseGlow() {
     auto* glow = glow_ ? glow_->getComponent<engine::Image>() : nullptr;
     if (!glow) co_return;
     glow_->setActive(true);
-    glow->color.a = 0;
+    glow->setAlpha(0);
     co_await engine::finished(engine::doFade(*glow, 1, 1).setEase(engine::Ease::Linear));
     co_await engine::finished(engine::doFade(*glow, 0, 1).setEase(engine::Ease::Linear));
     if (!isClickMenu) showPow2 = true;

@@ -50,7 +50,7 @@ void MyMenu::shadeWholeScreen() {
     auto* rect = object().getComponent<engine::RectTransform>();
     if (!rect) return;
     const float drop = std::abs(object().transform().localPosition().y);
-    rect->sizeDelta = {0, 2 * drop};
+    rect->setSizeDelta({0, 2 * drop});
 }
 
 void MyMenu::startGuide(int i) {
@@ -59,7 +59,7 @@ void MyMenu::startGuide(int i) {
     guiding_ = i;
     if (shade_) {
         shade_->setEnabled(true);
-        shade_->color.a = 1;
+        shade_->setAlpha(1);
         shadeWholeScreen();
     }
     guide->setActive(true);

@@ -54,10 +54,10 @@ void showCoins(Object& root) {
     const GameManager* gm = GameManager::Instance;
     if (!gm) return;
     if (auto* balance = engine::componentAt<engine::Text>(root, {kWindowChild, kBalanceChild, 0}, "coin balance"))
-        balance->text = std::to_string(gm->goldNumber);
+        balance->setText(std::to_string(gm->goldNumber));
     if (gm->topMenuUi)
         if (auto* top = gm->topMenuUi->getComponent<UITopMenu>(); top && top->goldNumber)
-            top->goldNumber->text = std::to_string(gm->goldNumber);
+            top->goldNumber->setText(std::to_string(gm->goldNumber));
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ void UIShoppingProType::awake() {
             hook(root, {panel, kAdChild}, "video button", [this, prop] { clickAd(prop); });
         hook(root, {panel, kBuyChild}, "coin button", [this, prop] { clickBuy(prop + 1); });
         if (auto* price = engine::componentAt<engine::Text>(root, {panel, kBuyChild, kPriceChild}, "price"))
-            price->text = std::to_string(kPropPackPrice);
+            price->setText(std::to_string(kPropPackPrice));
         if (auto* pack = engine::componentAt<engine::Text>(root, {panel, kItemChild, 1}, "pack size"))
-            pack->text = "\u00d7" + std::to_string(propTable()[static_cast<size_t>(prop)].packSize);
+            pack->setText("\u00d7" + std::to_string(propTable()[static_cast<size_t>(prop)].packSize));
     }
 }
 
@@ -96,7 +96,7 @@ void UIShoppingProType::OnEnter() {
     }
     Object& root = object();
     if (auto* shade = engine::componentAt<engine::Image>(root, {kShadeChild}, "shade")) {
-        shade->color.a = 0;
+        shade->setAlpha(0);
         engine::doFade(*shade, 1, 0.5f).setEase(engine::Ease::Linear);
     }
     growIn_ = true;
@@ -106,7 +106,7 @@ void UIShoppingProType::OnEnter() {
         if (Object* panel = engine::childAt(root, {kFirstPanel + prop}, "prop panel")) panel->setActive(true);
         // The coin button shows faded while the coins do not pay for the pack (it does nothing then).
         if (auto* buy = engine::componentAt<engine::Image>(root, {kFirstPanel + prop, kBuyChild}, "coin button"))
-            buy->color.a = gm && gm->goldNumber >= kPropPackPrice ? 1.f : 0.5f;
+            buy->setAlpha(gm && gm->goldNumber >= kPropPackPrice ? 1.f : 0.5f);
         if (const auto& advert = propTable()[static_cast<size_t>(prop)].advert) QSDKManager::OnUIShow(*advert);
     }
     SUIBase::OnEnter();

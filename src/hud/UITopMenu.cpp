@@ -36,7 +36,7 @@ constexpr int kCountSteps = 10;
 constexpr int kCashOnlyChild = 3;
 
 void setText(engine::Text* label, const std::string& s) {
-    if (label) label->text = s;
+    if (label) label->setText(s);
 }
 
 std::string levelText(int level) {
@@ -128,7 +128,7 @@ void UITopMenu::resetForLevel() {
     xxIndex = 0;
     if (fill_) fill_->setFillAmount(0);
     for (engine::Image* star : stars_)
-        if (star) star->sprite = xxdi;
+        if (star) star->setSprite(xxdi);
     if (GameManager::Instance) setText(level_, levelText(GameManager::Instance->LeveL));
     setText(score_, "0");
     showCounters();
@@ -143,7 +143,7 @@ void UITopMenu::changeScore() {
     engine::doFillAmount(*fill_, f, 0.5f).setEase(engine::Ease::Linear).onComplete([this, f] {
         for (int k = 1; k <= 3; ++k) {
             engine::Image* star = stars_[k - 1];
-            if (f >= kStarThresholds[k - 1] && star && star->sprite != xx) flyStar(k);
+            if (f >= kStarThresholds[k - 1] && star && star->sprite() != xx) flyStar(k);
         }
     });
 }
@@ -153,7 +153,7 @@ void UITopMenu::flyStar(int k) {
     engine::Image* star = stars_[k - 1];
     if (!flying || !star) return;
     GameManager::Instance->xxNumber = k;
-    star->sprite = xx;  // marks it as lit at once, so it flies only once
+    star->setSprite(xx);  // marks it as lit at once, so it flies only once
     flying->setActive(true);
     engine::doMove(*flying, star->object().transform().position(), 0.5f)
         .setEase(engine::Ease::Linear)
@@ -171,7 +171,7 @@ engine::Routine UITopMenu::countUp(double startNum, double num, double updateNum
                                    int digits) {
     co_await engine::wait(kCountDelay);
     for (int k = 0; k <= kCountSteps && t; ++k) {
-        t->text = generalNumber(k == kCountSteps ? num : startNum + k * updateNum / kCountSteps, digits);
+        t->setText(generalNumber(k == kCountSteps ? num : startNum + k * updateNum / kCountSteps, digits));
         if (k < kCountSteps) co_await engine::wait(kCountStep);
     }
 }
@@ -218,7 +218,7 @@ void UITopMenu::pulseObject(Object* counter, engine::Image* flash) {
     }
     if (flash) {
         engine::tweensOf(flash->object()).killAll(*flash);  // a fade belongs to its image
-        flash->color.a = 0;
+        flash->setAlpha(0);
         engine::doFade(*flash, 0.3f, 0.1f).setEase(engine::Ease::Linear).setLoops(2, engine::LoopType::Yoyo);
     }
 }

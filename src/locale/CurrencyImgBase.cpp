@@ -23,7 +23,7 @@ void CurrencyImgBase::selectCurrentCyImage() { curSprite = listOf(currentCurrenc
 void CurrencyImgBase::showOnImage(size_t i, bool isNativeSize) {
     if (!curIamge) curIamge = object().getComponent<engine::Image>();
     if (!curIamge || i >= curSprite.size()) return;
-    curIamge->sprite = curSprite[i];
+    curIamge->setSprite(curSprite[i]);
     if (isNativeSize) curIamge->setNativeSize();
 }
 

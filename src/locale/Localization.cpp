@@ -212,7 +212,7 @@ void LocalizationText::onDestroy() {
 }
 
 void LocalizationText::OnLocalize() {
-    if (!key.empty()) text = Localization::GetValue(key);
+    if (!key.empty()) setText(Localization::GetValue(key));
 }
 
 

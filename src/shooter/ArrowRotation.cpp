@@ -32,7 +32,7 @@ void ArrowRotation::update() {
         if (text01) {
             engine::killTweens(*text01);
             // White again, keeping the label's alpha: the win run hides it.
-            if (auto* label = text01->getComponent<engine::Text>()) label->color = {1, 1, 1, label->color.a};
+            if (auto* label = text01->getComponent<engine::Text>()) label->setColor({1, 1, 1, label->color().a});
             text01->transform().setLocalScale({1, 1, 1});
         }
     } else if (gm.changeText) {

@@ -122,7 +122,7 @@ engine::Routine PBallController::shortBall() {
         Object* parent = map.textMoveNumber->parent();
         if (parent && parent->childCount() > 0 && parent->child(0).childCount() > 1)
             parent->child(0).child(1).setActive(false);
-        if (auto* text = map.textMoveNumber->getComponent<engine::Text>()) text->color.a = 0;
+        if (auto* text = map.textMoveNumber->getComponent<engine::Text>()) text->setAlpha(0);
     }
     openScreenOr(EUITYPE::UIWin, passLevelWithoutScreen);
     Object* win = object().scene().find("SUIManager/UIRoot/MainRoot/UIWin");

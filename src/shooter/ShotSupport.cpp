@@ -51,7 +51,7 @@ PBtnShort* swapControl(const GameManager& gm) {
 
 void writeMovesLabel(const GameManager& gm) {
     if (!gm.moveNumber || gm.moveNumber->childCount() < 2) return;
-    if (auto* label = gm.moveNumber->child(1).getComponent<engine::Text>()) label->text = std::to_string(gm.moveNum);
+    if (auto* label = gm.moveNumber->child(1).getComponent<engine::Text>()) label->setText(std::to_string(gm.moveNum));
 }
 
 }  // namespace hexpop

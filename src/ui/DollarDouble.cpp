@@ -190,11 +190,15 @@ engine::Routine DollarDouble::spin() {
 }
 
 void DollarDouble::roundRawImage(float target) {
-    const engine::Vec2 from = rawImage_->uvRect.min;
+    const engine::Vec2 from = rawImage_->uvRect().min;
     const engine::Vec2 to{from.x + static_cast<float>(round) + target, 0};
     engine::Ref<engine::RawImage> reel(rawImage_);
     engine::TweenHandle spinning = engine::doFloat(*rawImage_, 0, 1, roundTime, [reel, from, to](float t) {
-        if (reel) reel->uvRect.min = from + (to - from) * t;
+        if (reel) {
+            engine::UiRect uv = reel->uvRect();
+            uv.min = from + (to - from) * t;
+            reel->setUvRect(uv);
+        }
     });
     if (animationCurve.empty()) spinning.setEase(engine::Ease::OutCubic);
     else spinning.setCurve(animationCurve);
@@ -263,7 +267,7 @@ void DollarDouble::nextGame() {
 
 engine::Routine DollarDouble::iconFlight(float balanceBefore, float paid) {
     if (UITopMenu* top = topBar()) {
-        if (top->dollarNumber) top->dollarNumber->text = screen::dollarsText(GameManager::Instance->dollarNumber);
+        if (top->dollarNumber) top->dollarNumber->setText(screen::dollarsText(GameManager::Instance->dollarNumber));
         top->deletCurrentDollar();
     }
     const Vec3 target = balance_->transform().position() - Vec3{30, 80, 0};

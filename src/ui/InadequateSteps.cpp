@@ -16,7 +16,7 @@ using engine::Object;
 namespace {
 void showMovesLeft(const GameManager& gm) {
     if (gm.loadMap && gm.loadMap->textMoveNumber)
-        if (auto* label = gm.loadMap->textMoveNumber->getComponent<engine::Text>()) label->text = std::to_string(gm.moveNum);
+        if (auto* label = gm.loadMap->textMoveNumber->getComponent<engine::Text>()) label->setText(std::to_string(gm.moveNum));
 }
 }  // namespace
 

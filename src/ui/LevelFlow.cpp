@@ -29,7 +29,7 @@ void hideMovesCounter(const GameManager& gm) {
     if (!map || !map->textMoveNumber) return;
     Object* parent = map->textMoveNumber->parent();
     if (parent && parent->childCount() > 0 && parent->child(0).childCount() > 1) parent->child(0).child(1).setActive(false);
-    if (auto* label = map->textMoveNumber->getComponent<engine::Text>()) label->color.a = 0;
+    if (auto* label = map->textMoveNumber->getComponent<engine::Text>()) label->setAlpha(0);
 }
 
 // The balls waiting in the launcher (its third child's children).

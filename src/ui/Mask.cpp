@@ -44,7 +44,7 @@ void Mask::RunTime() {
     if (number > 0) return;
     affectedByTimeScale = false;
     engine::Log::info("关闭页面");
-    group_->alpha = 0;
+    group_->setAlpha(0);
     engine::Ref<Mask> self(this);
     QSDKManager::OnAdClick(FullAdsType::DollarFull, [self] {
         if (self) self->closMaskUI();

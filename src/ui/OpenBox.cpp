@@ -531,7 +531,7 @@ void OpenBox::OnExit() {
     }
     screen::fade(bg_, 0, 0.5f);
     screen::scale(panel_, {0, 0, 1}, 0.5f, engine::Ease::Linear);
-    if (UITopMenu* top = topBar(); top && top->goldNumber) top->goldNumber->text = std::to_string(GameManager::Instance->goldNumber);
+    if (UITopMenu* top = topBar(); top && top->goldNumber) top->goldNumber->setText(std::to_string(GameManager::Instance->goldNumber));
     SUIBase::OnExit();
 }
 

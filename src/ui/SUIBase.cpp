@@ -48,7 +48,7 @@ void SUIBase::applyLanguageFonts() {
     object().getComponentsInChildren<engine::Text>(labels, true);
     for (engine::Text* label : labels) {
         if (label->object().name == "ID") break;
-        label->font = Localization::fontFor(language, label->font);
+        label->setFont(Localization::fontFor(language, label->font()));
     }
 }
 

@@ -56,7 +56,7 @@ void SUIRoot::ShowUI(SUIBase* ui) {
     t.setLocalRotationZ(0);
     t.setLocalScale({1, 1, 1});
     if (auto* rect = ui->object().getComponent<engine::RectTransform>()) {
-        rect->sizeDelta = {0, 0};
+        rect->setSizeDelta({0, 0});
         rect->setAnchoredPosition({0, 0});
     }
 }

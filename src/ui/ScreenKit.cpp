@@ -28,7 +28,7 @@ void setInteractable(Object* button, bool interactable) {
 }
 
 void setText(Object* label, const std::string& text) {
-    if (auto* t = label ? label->getComponent<engine::Text>() : nullptr) t->text = text;
+    if (auto* t = label ? label->getComponent<engine::Text>() : nullptr) t->setText(text);
 }
 
 void show(Object* object, bool shown) {
@@ -36,7 +36,7 @@ void show(Object* object, bool shown) {
 }
 
 void setSprite(Object* object, const std::string& sprite) {
-    if (auto* image = object ? object->getComponent<engine::Image>() : nullptr) image->sprite = sprite;
+    if (auto* image = object ? object->getComponent<engine::Image>() : nullptr) image->setSprite(sprite);
 }
 
 engine::TweenHandle fade(Object* object, float alpha, float seconds, engine::Ease ease) {
@@ -49,9 +49,9 @@ engine::TweenHandle fade(Object* object, float alpha, float seconds, engine::Eas
 
 void setAlpha(Object* object, float alpha) {
     if (!object) return;
-    if (auto* group = object->getComponent<engine::CanvasGroup>()) group->alpha = alpha;
-    else if (auto* image = object->getComponent<engine::Image>()) image->color.a = alpha;
-    else if (auto* text = object->getComponent<engine::Text>()) text->color.a = alpha;
+    if (auto* group = object->getComponent<engine::CanvasGroup>()) group->setAlpha(alpha);
+    else if (auto* image = object->getComponent<engine::Image>()) image->setAlpha(alpha);
+    else if (auto* text = object->getComponent<engine::Text>()) text->setAlpha(alpha);
 }
 
 engine::TweenHandle scale(Object* object, engine::Vec3 to, float seconds, engine::Ease ease) {

@@ -85,7 +85,7 @@ void ShareButton::OnShareCallback(ShareType shareType, int rewardType, double, i
             if (button.childCount() > 0)
                 if (auto* label = button.child(0).getComponent<engine::Text>()) {
                     const Currency& c = currentCurrency();
-                    label->text = c.symbol + std::to_string(c.changeGoldToDollarLong(static_cast<float>(withdrawBalance)));
+                    label->setText(c.symbol + std::to_string(c.changeGoldToDollarLong(static_cast<float>(withdrawBalance))));
                 }
             break;
         }

@@ -14,21 +14,21 @@ void showToast(engine::Scene& scene, const std::string& message, float seconds) 
     if (!layer || message.empty()) return;
     engine::Object& toast = scene.createObject("Toast", layer);
     auto& rect = toast.addComponent<engine::RectTransform>();
-    rect.sizeDelta = {600, 110};
+    rect.setSizeDelta({600, 110});
     rect.setAnchoredPosition({0, 420});
     auto& back = toast.addComponent<engine::Image>();
-    back.sprite = "panel_dark";
-    back.color = {1, 1, 1, 0.92f};
+    back.setSprite("panel_dark");
+    back.setColor({1, 1, 1, 0.92f});
     engine::Object& label = scene.createObject("Text", &toast);
     auto& labelRect = label.addComponent<engine::RectTransform>();
-    labelRect.anchorMin = {0, 0};
-    labelRect.anchorMax = {1, 1};
-    labelRect.sizeDelta = {-40, -20};
+    labelRect.setAnchorMin({0, 0});
+    labelRect.setAnchorMax({1, 1});
+    labelRect.setSizeDelta({-40, -20});
     auto& text = label.addComponent<engine::Text>();
-    text.text = message;
-    text.fontSize = 34;
-    text.color = engine::Color::white();  // light on the dark panel
-    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.setText(message);
+    text.setFontSize(34);
+    text.setColor(engine::Color::white());  // light on the dark panel
+    text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.raycastTarget = false;
     scene.destroy(toast, seconds);
 }

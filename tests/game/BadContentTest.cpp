@@ -73,8 +73,8 @@ TEST_P(BadContentRun, NamesTheFaultAndGoesOn) {
     const auto shown = toasts(game.scene());
     if (*c.onScreen) {
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown[0]->text.find(c.onScreen), std::string::npos) << shown[0]->text;
-        EXPECT_GT(shown[0]->color.r + shown[0]->color.g + shown[0]->color.b, 2.5f) << "light text on the dark panel";
+        EXPECT_NE(shown[0]->text().find(c.onScreen), std::string::npos) << shown[0]->text();
+        EXPECT_GT(shown[0]->color().r + shown[0]->color().g + shown[0]->color().b, 2.5f) << "light text on the dark panel";
         game.run(c.shownAt + 4.9 - 2.5 - GameScene::kFrame);
         EXPECT_EQ(toasts(game.scene()).size(), 1u) << "readable for at least 5 s";
     } else {

@@ -59,7 +59,7 @@ TEST_F(HudTemplate, PropsBarHasItsButtonsMaskLocksGuidesAndLayers) {
     }
     EXPECT_EQ(at(bar, {1, 5})->name, "Mask");
     auto* ring = at(bar, {1, 0, 0, 0})->getComponent<engine::Image>();
-    EXPECT_EQ(ring->fillMethod, engine::FillMethod::Radial360);
+    EXPECT_EQ(ring->fillMethod(), engine::FillMethod::Radial360);
     EXPECT_EQ(ring->fillAmount(), 0);
     EXPECT_TRUE(at(bar, {1, 4, 5})->getComponent<engine::ClipAnimator>()) << "the hammer's strike";
     EXPECT_TRUE(at(bar, {5})) << "the power icons' layer";
@@ -80,8 +80,8 @@ TEST_F(HudTemplate, PropsShopHasOneHiddenPanelPerProp) {
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_TRUE(at(*panel, {0, 0})->getComponent<engine::Image>()) << "the prop's icon";
         EXPECT_EQ(at(*panel, {3})->activeSelf(), i != kHammerProp) << "a video button on all but the hammer's";
-        EXPECT_EQ(at(*panel, {4, 1})->getComponent<engine::Text>()->text, std::to_string(kPropPackPrice));
-        const std::string pack = at(*panel, {0, 1})->getComponent<engine::Text>()->text;
+        EXPECT_EQ(at(*panel, {4, 1})->getComponent<engine::Text>()->text(), std::to_string(kPropPackPrice));
+        const std::string pack = at(*panel, {0, 1})->getComponent<engine::Text>()->text();
         EXPECT_NE(pack.find(std::to_string(propTable()[static_cast<size_t>(i)].packSize)), std::string::npos);
     }
 }

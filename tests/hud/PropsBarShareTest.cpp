@@ -42,7 +42,7 @@ int eventCount(const std::string& name) {
 }
 
 const std::string& label(const engine::Button& button) {
-    return button.object().child(0).getComponent<engine::Text>()->text;
+    return button.object().child(0).getComponent<engine::Text>()->text();
 }
 
 void notice(ShareType type, int rewardType, bool open, double balance) {

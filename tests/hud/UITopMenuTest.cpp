@@ -58,7 +58,7 @@ TEST_F(TopBar, TheTemplateMeetsTheLayoutContract) {
         EXPECT_TRUE(label);
     for (const auto& flash : {bar->goldSlider, bar->dolladSlider, bar->zhuSlider, bar->debrisSlider}) {
         ASSERT_TRUE(flash);
-        EXPECT_EQ(flash->color.a, 0.f) << "highlights rest invisible";
+        EXPECT_EQ(flash->color().a, 0.f) << "highlights rest invisible";
     }
     ASSERT_TRUE(bar->gold && bar->dollar && bar->zhudi && bar->Debris);
     EXPECT_GT(bar->gold->childCount(), 3) << "the coin counter's child 3 is the cash-only badge";
@@ -74,7 +74,7 @@ TEST_F(TopBar, TheCoinLabelCountsUpInTenStepsAfterTheFlight) {
     std::vector<std::string> shown;
     for (int frame = 0; frame < 120; ++frame) {
         game.frame();
-        const std::string& text = bar->goldNumber->text;
+        const std::string& text = bar->goldNumber->text();
         if (shown.empty() || shown.back() != text) shown.push_back(text);
     }
     const std::vector<std::string> expected = {"100.3", "100.6", "100.9", "101.2", "101.5",
@@ -118,7 +118,7 @@ TEST_F(TopBar, OverlappingPulsesEndAtRest) {
     }
     game.run(0.5);
     EXPECT_FLOAT_EQ(bar->zhudi->transform().localScale().x, 1.f);
-    EXPECT_FLOAT_EQ(bar->zhuSlider->color.a, 0.f);
+    EXPECT_FLOAT_EQ(bar->zhuSlider->color().a, 0.f);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(CurrencyPictures, DollarBallsAndTheHomeNoteShowTheCountrysMoney) {
                          Case{"DE", "usd"}}) {
         HomeScene scene({}, {}, {{"lucky_gold_switch", 1}}, {{"cirCt", c.country}});
         auto& home = static_cast<MainUI&>(scene.home());
-        EXPECT_EQ(home.currentcyImg->sprite, std::string("note_") + c.code) << c.country;
+        EXPECT_EQ(home.currentcyImg->sprite(), std::string("note_") + c.code) << c.country;
         Object& ball = engine::instantiate(engine::Resources::loadTemplate("balls/red_dollar"), nullptr);
         EXPECT_EQ(ball.findChild("mark")->getComponent<engine::SpriteRenderer>()->sprite(),
                   std::string("mark_dollar_") + c.code)
@@ -46,7 +46,7 @@ TEST(CurrencyPictures, DollarBallsAndTheHomeNoteShowTheCountrysMoney) {
 // first, as the screens show their flights and badges in play.
 void collectDollarBills(Object& object, const std::string& path, std::vector<std::string>& found) {
     object.setActive(true);
-    if (auto* image = object.getComponent<engine::Image>(); image && image->sprite == "icon_dollar")
+    if (auto* image = object.getComponent<engine::Image>(); image && image->sprite() == "icon_dollar")
         found.push_back(path);
     for (int i = 0; i < object.childCount(); ++i)
         collectDollarBills(object.child(i), path + "/" + object.child(i).name, found);
@@ -79,18 +79,18 @@ TEST(CurrencyPictures, TheIconStepsThroughNinePicturesFiveSecondsEach) {
     HomeScene scene;
     scene.home();
     const auto& image = *cyclingIcon(scene.game().scene(), 10).object().getComponent<engine::Image>();
-    std::string shown = image.sprite;
+    std::string shown = image.sprite();
     for (int step = 1; step <= 10; ++step) {
         scene.game().run(CurrencyIcon::kSecondsPerPicture);
-        shown += " " + image.sprite;
+        shown += " " + image.sprite();
     }
     EXPECT_EQ(shown, "s0 s1 s2 s3 s4 s5 s6 s7 s8 s0 s1") << "the tenth picture is replaced in the frame it is set";
 
     const auto& short3 = *cyclingIcon(scene.game().scene(), 3).object().getComponent<engine::Image>();
-    shown = short3.sprite;
+    shown = short3.sprite();
     for (int step = 1; step <= 4; ++step) {
         scene.game().run(CurrencyIcon::kSecondsPerPicture);
-        shown += " " + short3.sprite;
+        shown += " " + short3.sprite();
     }
     EXPECT_EQ(shown, "s0 s1 s2 s0 s1") << "a short list goes round";
 }
@@ -112,7 +112,7 @@ TEST(CurrencyPictures, TheLanguagePictureFollowsTheDisplayLanguage) {
         picture.Icon_Indonesia = {"id"};
         picture.Icon_Vietnam = {"vi"};
         o.setActive(true);
-        EXPECT_EQ(o.getComponent<engine::Image>()->sprite, c.picture) << c.language;
+        EXPECT_EQ(o.getComponent<engine::Image>()->sprite(), c.picture) << c.language;
     }
 }
 
@@ -124,7 +124,7 @@ TEST(CurrencySwitch, ChangesTheAmountsOnlyForTheRun) {
     EXPECT_EQ(dollarText(1), "฿30");
     EXPECT_EQ(scene.game().gm().currency->scount, 3) << "the decimals told to the SDK stay";
     EXPECT_EQ(homePrefs().getString("cirCt"), "US");
-    EXPECT_EQ(home.currentcyImg->sprite, "note_usd") << "pictures already chosen stay";
+    EXPECT_EQ(home.currentcyImg->sprite(), "note_usd") << "pictures already chosen stay";
     lange.ID();
     EXPECT_EQ(dollarText(0.25), "Rp3500");
     lange.Us();

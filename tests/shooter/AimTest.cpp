@@ -296,10 +296,10 @@ TEST_F(AimPreview, TheTopBarFadesOutWhileAiming) {
     gm->topMenuUi = &bar;
     press(rightOfCentre);
     runFor(0.25f);
-    EXPECT_EQ(group.alpha, 0);
+    EXPECT_EQ(group.alpha(), 0);
     const Vec2 belowTheBand{380, 100};
     moveTo(belowTheBand);
     release(belowTheBand);
     runFor(0.25f);
-    EXPECT_EQ(group.alpha, 1);
+    EXPECT_EQ(group.alpha(), 1);
 }

@@ -52,7 +52,7 @@ TEST_F(LevelEnd, AWinCountsStarsAndCoinsInAndTheNextButtonStartsTheNextLevel) {
     EXPECT_FALSE(child(EUITYPE::UIWin, {1, 4})->activeSelf()) << "no dollars, no dollar label";
     ASSERT_TRUE(runUntil([&] { return shownAs<UIWin>(EUITYPE::UIWin)->goldCredited(); }, 5, false));
     EXPECT_EQ(gm().gold, reward);
-    EXPECT_EQ(child(EUITYPE::UIWin, {2, 1})->getComponent<engine::Text>()->text, std::to_string(reward));
+    EXPECT_EQ(child(EUITYPE::UIWin, {2, 1})->getComponent<engine::Text>()->text(), std::to_string(reward));
 
     tap(EUITYPE::UIWin, kWinNext);
     ASSERT_TRUE(runUntil([&] { return started(*game, 2); }, 5, false));
@@ -291,7 +291,7 @@ TEST_F(LevelEnd, AFullBarOpensTheBoxWhoseFirstExtraOpeningIsFree) {
     ASSERT_TRUE(runUntil([&] { return box->playing() == "animation1-11"; }, 2, false));
     ASSERT_TRUE(runUntil([&] { return box->playing() == "animation1-daiji"; }, 3, false));
     for (int card = 0; card < 3; ++card)
-        EXPECT_FALSE(child(EUITYPE::OpenBox, {1, 2 + card, 1})->getComponent<engine::Text>()->text.empty()) << "card " << card;
+        EXPECT_FALSE(child(EUITYPE::OpenBox, {1, 2 + card, 1})->getComponent<engine::Text>()->text().empty()) << "card " << card;
     EXPECT_EQ(eventCount("box_stop"), 3);
     EXPECT_FALSE(child(EUITYPE::OpenBox, kBoxCollect)->activeSelf()) << "the first box closes only after its free second opening";
 
@@ -349,7 +349,7 @@ TEST_F(LevelEnd, EscPausesAndResumesAndTheTogglesRememberTheirState) {
         const bool on = press % 2 == 0;
         EXPECT_EQ(audio.sound, on);
         EXPECT_EQ(PlayerPrefs::instance().getInt("settingAudios", -1), on ? 0 : 1);
-        EXPECT_EQ(child(EUITYPE::UISetting, {1, 0})->getComponent<engine::Image>()->sprite, on ? "toggle_on" : "toggle_off");
+        EXPECT_EQ(child(EUITYPE::UISetting, {1, 0})->getComponent<engine::Image>()->sprite(), on ? "toggle_on" : "toggle_off");
     }
     tapWhenReady(EUITYPE::UISetting, {1, 6});
     EXPECT_TRUE(audio.audioManage && audio.audioManage->mute) << "the music is off";

@@ -27,7 +27,7 @@ void pressKey(PropsGame& play, const std::string& key) {
 std::string look(SUIBase& screen, std::initializer_list<int> path) {
     engine::Object* toggle = engine::childAt(screen.object(), path, "toggle");
     auto* image = toggle ? toggle->getComponent<engine::Image>() : nullptr;
-    return image ? image->sprite : "";
+    return image ? image->sprite() : "";
 }
 
 TEST(SoundKey, MOverThePauseScreenTurnsAllSoundOffAndItsTogglesShowIt) {

@@ -17,14 +17,14 @@ constexpr double kTimeEpsilon = 1e-6;
 
 void setAlpha(Object& node, float alpha) {
     if (auto* group = node.getComponent<CanvasGroup>()) {
-        group->alpha = alpha;
+        group->setAlpha(alpha);
         return;
     }
-    for (Graphic* g : node.getComponents<Graphic>()) g->color.a = alpha;
+    for (Graphic* g : node.getComponents<Graphic>()) g->setAlpha(alpha);
 }
 
 void setSprite(Object& node, const std::string& sprite) {
-    if (auto* image = node.getComponent<Image>()) image->sprite = sprite;
+    if (auto* image = node.getComponent<Image>()) image->setSprite(sprite);
 }
 }  // namespace
 

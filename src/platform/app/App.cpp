@@ -16,6 +16,7 @@
 #include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RedrawCheck.h"
 
 namespace engine {
 
@@ -291,6 +292,11 @@ int App::finish() {
         code = 1;
     }
     if (!options_.screenshotFile.empty() && !backend_->screenshot(options_.screenshotFile)) code = 1;
+    if (missedRedraws() > 0) {
+        Log::error("the screen layer drew " + std::to_string(missedRedraws()) +
+                   " frame(s) differently from what it kept with nothing marked as changed");
+        code = 1;
+    }
     if (WorldRedrawCheck::failed()) code = 1;
     return code;
 }

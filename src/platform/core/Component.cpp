@@ -10,9 +10,14 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return object_->transform(); }
 
+void Component::markDrawChanged() const {
+    if (object_) object_->markDrawChanged();
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    markDrawChanged();
     if (!object_ || !object_->activeInHierarchy() || destroyPending_) return;
     if (enabled) {
         if (!awoken_) {

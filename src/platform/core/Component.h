@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/core/Ref.h"
@@ -34,6 +35,9 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroyPending() const { return destroyPending_; }
+
+    // Tells the screen-layer canvas this component draws under that its drawing changed (see Object::setDrawMark).
+    void markDrawChanged() const;
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -64,6 +68,15 @@ public:
     void stopRoutine(const std::string& name);
     void stopAllRoutines();
     bool isRoutineRunning(const std::string& name) const;
+
+protected:
+    // Writes a field the drawing reads, marking the drawing changed when the value differs.
+    template <class Field, class Value>
+    void setDrawn(Field& field, Value&& value) {
+        if (field == value) return;
+        field = std::forward<Value>(value);
+        markDrawChanged();
+    }
 
 private:
     friend class Object;

@@ -2,6 +2,7 @@
 // A scene object: name, active flag, tag, layer, transform, ordered children
 // and components. The scene owns every object; parents own their children.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,21 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // --- redrawing ---
+    // A screen-layer canvas kept drawn from one frame to the next (UiTree)
+    // gives each object under it the canvas's mark: whatever changes how the
+    // object draws sets it (its transform's values, its components' drawing
+    // fields, a component enabled or disabled), and the canvas is drawn again.
+    // Null for objects under no such canvas.
+    void setDrawMark(std::uint8_t* mark) {
+        drawMark_ = mark;
+        transform_.drawMark_ = mark;
+    }
+    std::uint8_t* drawMark() const { return drawMark_; }
+    void markDrawChanged() const {
+        if (drawMark_) *drawMark_ = 1;
+    }
+
     // Calls the receivers registered under `message` on this object's components.
     // Returns true when at least one receiver ran.
     bool sendMessage(const std::string& message, const std::any& args = {});
@@ -109,6 +125,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    std::uint8_t* drawMark_ = nullptr;
 };
 
 }  // namespace engine

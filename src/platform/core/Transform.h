@@ -24,18 +24,21 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
         if (p == localPosition_) return;
+        markDrawChanged();
         localPosition_ = p;
         changed();
     }
     float localRotationZ() const { return localRotationZ_; }  // degrees
     void setLocalRotationZ(float degrees) {
         if (degrees == localRotationZ_) return;
+        markDrawChanged();
         localRotationZ_ = degrees;
         changed();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         if (s == localScale_) return;
+        markDrawChanged();
         localScale_ = s;
         changed();
     }
@@ -70,11 +73,18 @@ public:
     void setAsFirstSibling();
 
 private:
+    friend class Object;
     void changed() {
         changedAt_ = ++changeStamp_;
         if (worldStamp_) tellWorldWatcher();
     }
     void tellWorldWatcher();
+    // The mark of the screen-layer canvas this object draws under (see Object::setDrawMark).
+    void markDrawChanged() const {
+        if (drawMark_) *drawMark_ = 1;
+    }
+
+    std::uint8_t* drawMark_ = nullptr;
 
     inline static std::uint64_t changeStamp_ = 0;
     std::uint64_t changedAt_ = 0;

@@ -243,7 +243,11 @@ void DisplayList::copyCommands(const KeptDraws& kept, const Mark& from, const Ma
     indices_.insert(indices_.end(), at(kept.indices, from.indices), at(kept.indices, to.indices));
 }
 
-bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {
+namespace {
+
+// Whether two commands draw exactly the same, each with its own list's vertices and indices.
+bool sameCommand(const DrawCommand& a, const SDL_Vertex* aVertices, const int* aIndices, const DrawCommand& b,
+                 const SDL_Vertex* bVertices, const int* bIndices) {
     if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || a.exact != b.exact ||
         a.reblend != b.reblend || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
         return false;
@@ -251,8 +255,33 @@ bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const Dra
         std::memcmp(&a.rect, &b.rect, sizeof a.rect) != 0)
         return false;
     if (a.kind != DrawCommand::Kind::Geometry) return true;
-    return std::memcmp(vertices(a), other.vertices(b), sizeof(SDL_Vertex) * static_cast<size_t>(a.vertexCount)) == 0 &&
-           std::memcmp(indices(a), other.indices(b), sizeof(int) * static_cast<size_t>(a.indexCount)) == 0;
+    return std::memcmp(aVertices, bVertices, sizeof(SDL_Vertex) * static_cast<size_t>(a.vertexCount)) == 0 &&
+           std::memcmp(aIndices, bIndices, sizeof(int) * static_cast<size_t>(a.indexCount)) == 0;
+}
+
+}  // namespace
+
+bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {
+    return sameCommand(a, vertices(a), indices(a), b, other.vertices(b), other.indices(b));
+}
+
+int firstDifference(const KeptDraws& a, const KeptDraws& b) {
+    const size_t n = std::min(a.commands.size(), b.commands.size());
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand& ca = a.commands[i];
+        const DrawCommand& cb = b.commands[i];
+        // Out-of-range offsets cannot match: compare the counts before the data.
+        const bool geometry = ca.kind == DrawCommand::Kind::Geometry && cb.kind == DrawCommand::Kind::Geometry;
+        if (geometry && (static_cast<size_t>(ca.firstVertex + ca.vertexCount) > a.vertices.size() ||
+                         static_cast<size_t>(cb.firstVertex + cb.vertexCount) > b.vertices.size() ||
+                         static_cast<size_t>(ca.firstIndex + ca.indexCount) > a.indices.size() ||
+                         static_cast<size_t>(cb.firstIndex + cb.indexCount) > b.indices.size()))
+            return static_cast<int>(i);
+        if (!sameCommand(ca, a.vertices.data() + ca.firstVertex, a.indices.data() + ca.firstIndex, cb,
+                         b.vertices.data() + cb.firstVertex, b.indices.data() + cb.firstIndex))
+            return static_cast<int>(i);
+    }
+    return a.commands.size() == b.commands.size() ? -1 : static_cast<int>(n);
 }
 
 }  // namespace engine

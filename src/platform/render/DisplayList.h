@@ -97,6 +97,10 @@ private:
     std::vector<std::shared_ptr<const void>> holders_;  // of appendHeld
 };
 
+// The first command in which two kept stretches differ (one that only one of
+// them has counts too); -1 when they draw exactly the same.
+int firstDifference(const KeptDraws& a, const KeptDraws& b);
+
 // The intersection of two rectangles (empty when they do not meet); a `b` of
 // 0 x 0 is no clip at all and leaves `a` as it is.
 SDL_Rect intersectRect(const SDL_Rect& a, const SDL_Rect& b);

@@ -16,22 +16,30 @@ DrawMemo::SpriteAsk DrawMemo::asked(const RenderContext& context, const SpriteMe
     return context.spriteRemembers(sprite, texture) ? SpriteAsk::Settled : SpriteAsk::Unsettled;
 }
 
-bool DrawMemo::sameContext(const RenderContext& context) const {
+DrawnContext DrawnContext::of(const RenderContext& context) {
+    // As the drawing left it: a lookup may have let an old size go.
+    return {context.serial(), context.spriteGeneration(), context.outputScale(), context.outputOffset(),
+            context.currentClip()};
+}
+
+bool DrawnContext::matches(const RenderContext& context) const {
     const float scale = context.outputScale();
     const Vec2 offset = context.outputOffset();
-    return context_ == context.serial() && spriteGeneration_ == context.spriteGeneration() &&
-           sameBits(&outScale_, &scale, sizeof scale) && sameBits(&outOffset_, &offset, sizeof offset) &&
-           sameBits(&clip_, &context.currentClip(), sizeof clip_);
+    return serial == context.serial() && spriteGeneration == context.spriteGeneration() &&
+           sameBits(&outScale, &scale, sizeof scale) && sameBits(&outOffset, &offset, sizeof offset) &&
+           sameBits(&clip, &context.currentClip(), sizeof clip);
 }
 
 bool DrawMemo::repeatBytes(const void* key, size_t size, const std::string& name, const std::string& text,
                            const SpriteMemo* sprite, RenderContext& context) {
     if (!valid_ || !context.records() || size != keySize_ || !sameBits(key, key_, size) ||
-        !sameContext(context) || name != name_ || text != text_)
+        !context_.matches(context) || name != name_ || text != text_)
         return false;
     // Asking for the sprite again would only count it as used this frame.
     if (touchesSprite_ && (!sprite || !context.touchSprite(*sprite))) return false;
-    return context.repeat(draws_);
+    if (!context.repeat(draws_)) return false;
+    context.noteKept(touchesSprite_ ? sprite : nullptr);
+    return true;
 }
 
 void DrawMemo::begin(const RenderContext& context) {
@@ -41,20 +49,20 @@ void DrawMemo::begin(const RenderContext& context) {
 }
 
 void DrawMemo::keepBytes(const void* key, size_t size, const std::string& name, const std::string& text,
-                         SpriteAsk ask, const RenderContext& context) {
+                         SpriteAsk ask, const SpriteMemo* sprite, RenderContext& context) {
     valid_ = ask != SpriteAsk::Unsettled && context.records();
-    if (!valid_) return;
+    if (!valid_) {
+        context.noteUnsettled();
+        return;
+    }
     std::memcpy(key_, key, size);
     keySize_ = size;
     name_ = name;
     text_ = text;
     touchesSprite_ = ask == SpriteAsk::Settled;
-    context_ = context.serial();
-    spriteGeneration_ = context.spriteGeneration();  // as the drawing left it: a lookup may have let an old size go
-    outScale_ = context.outputScale();
-    outOffset_ = context.outputOffset();
-    clip_ = context.currentClip();
+    context_ = DrawnContext::of(context);
     context.keepSince({from_, drawCallsFrom_}, draws_);
+    context.noteKept(touchesSprite_ ? sprite : nullptr);
 }
 
 }  // namespace engine

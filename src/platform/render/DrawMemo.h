@@ -19,6 +19,18 @@ namespace engine {
 class RenderContext;
 struct SpriteMemo;
 
+// The render context as a drawing saw it: which context, its output
+// transform and clip, the sprite cache's generation. Kept draws recorded
+// again in a context that differs in any of these would be wrong.
+struct DrawnContext {
+    std::uint64_t serial = 0, spriteGeneration = 0;
+    float outScale = 0;
+    Vec2 outOffset{};
+    SDL_Rect clip{};
+    static DrawnContext of(const RenderContext& context);
+    bool matches(const RenderContext& context) const;
+};
+
 class DrawMemo {
 public:
     // What a fresh drawing asked of the sprite cache.
@@ -45,11 +57,11 @@ public:
         if (repeatBytes(&key, sizeof key, name, text, sprite, context)) return;
         begin(context);
         const SpriteAsk ask = record();
-        keepBytes(&key, sizeof key, name, text, ask, context);
+        keepBytes(&key, sizeof key, name, text, ask, sprite, context);
     }
     // Drops what is kept: the next drawing is fresh.
     void forget() { valid_ = false; }
-    // Whether the last drawing was kept (the same inputs record it again as it stands).
+    // Whether the last drawing was kept (the same inputs next frame repeat it).
     bool kept() const { return valid_; }
 
 private:
@@ -60,16 +72,11 @@ private:
     void begin(const RenderContext& context);
     // Keeps what the fresh drawing recorded since begin(), unless its sprite may come out differently next frame.
     void keepBytes(const void* key, size_t size, const std::string& name, const std::string& text, SpriteAsk ask,
-                   const RenderContext& context);
-    bool sameContext(const RenderContext& context) const;
+                   const SpriteMemo* sprite, RenderContext& context);
 
     bool valid_ = false;
     bool touchesSprite_ = false;
-    // The context as the drawing saw it.
-    std::uint64_t context_ = 0, spriteGeneration_ = 0;
-    float outScale_ = 0;
-    Vec2 outOffset_{};
-    SDL_Rect clip_{};
+    DrawnContext context_;
     size_t keySize_ = 0;
     alignas(8) unsigned char key_[kKeyCapacity] = {};  // held here, beside the flags, not behind a pointer
     std::string name_, text_;

@@ -152,6 +152,23 @@ public:
         return sprites_.remembers(memo, texture);
     }
     bool touchSprite(const SpriteMemo& memo) { return sprites_.touch(memo); }
+    bool spritesSweptThisFrame() const { return sprites_.sweptThisFrame(); }
+    // What the kept drawings recorded while notes are set depend on: the
+    // sprites they draw without asking for them, and how many drawings could
+    // not be kept. A stretch of draws recorded again as a whole (a canvas of
+    // the screen layer) needs both.
+    struct KeepNotes {
+        std::vector<const SpriteMemo*> sprites;
+        int unsettled = 0;
+    };
+    void setKeepNotes(KeepNotes* notes) { notes_ = notes; }
+    // A drawing kept or recorded again; `sprite` is the memo it touches, if any.
+    void noteKept(const SpriteMemo* sprite) {
+        if (notes_ && sprite) notes_->sprites.push_back(sprite);
+    }
+    void noteUnsettled() {
+        if (notes_) ++notes_->unsettled;
+    }
 
     // Draws asked for, and batches sent to the renderer, since resetDrawCalls().
     int drawCalls() const { return drawCalls_; }
@@ -194,6 +211,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* directTarget_ = nullptr;
+    KeepNotes* notes_ = nullptr;
     SpriteCache sprites_;
     TexturePtr softDot_;
     DisplayList list_;

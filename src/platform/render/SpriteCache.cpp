@@ -135,9 +135,7 @@ void SpriteCache::beginFrame() {
         waiting_.clear();
     }
     std::erase_if(askedFor_, [this](const auto& entry) { return entry.second < frame_ - 1; });
-    // Now and then, let go of sizes nobody has drawn for a while (holders keep theirs).
-    constexpr long long kSweepEvery = 60, kUnusedFor = 600;
-    if (frame_ % kSweepEvery == 0 &&
+    if (sweptThisFrame() &&
         std::erase_if(sprites_, [this](const auto& entry) { return entry.second.lastUsed < frame_ - kUnusedFor; }) > 0)
         ++generation_;
 }

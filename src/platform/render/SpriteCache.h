@@ -82,8 +82,14 @@ public:
     // Counts the memo's entry as used this frame, exactly as asking for it
     // again would; false (and nothing counted) when the memo is stale.
     bool touch(const SpriteMemo& memo);
+    // Whether this frame's start let go of the sizes unused for a while: a
+    // holder that draws a sprite without asking for it (kept draws recorded
+    // again) touches it in such a frame, which keeps it until the next one.
+    bool sweptThisFrame() const { return frame_ % kSweepEvery == 0; }
 
 private:
+    // Now and then, sizes nobody has drawn for a while are let go (holders keep theirs).
+    static constexpr long long kSweepEvery = 60, kUnusedFor = 600;  // frames
     struct SpriteKey {
         std::string name;
         int width, height;  // 0 x 0 for a bitmap at its own size

@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -100,6 +102,46 @@ private:
     V Owner::*member_;
 };
 
+// A value read and written through the component's accessors (a field kept
+// private so that every write goes through its setter).
+template <class T, class V, class Owner, class Got, class Given>
+class AccessorField final : public FieldBinding {
+    using Codec = FieldCodec<V>;
+    using Get = Got (Owner::*)() const;
+    using Set = void (Owner::*)(Given);
+    struct Prepared final : PreparedField {
+        Get get;
+        Set set;
+        typename Codec::Prepared value;
+        void apply(Component& target, FieldContext& ctx) const override {
+            T& t = static_cast<T&>(target);
+            V v = (t.*get)();
+            Codec::apply(value, v, ctx);
+            (t.*set)(std::move(v));
+        }
+    };
+
+public:
+    AccessorField(std::string name, Get get, Set set) : FieldBinding(std::move(name)), get_(get), set_(set) {}
+    std::unique_ptr<PreparedField> prepare(const nlohmann::json& value, TemplateLoadContext& ctx) const override {
+        auto p = std::make_unique<Prepared>();
+        p->get = get_;
+        p->set = set_;
+        if (!Codec::prepare(value, p->value, ctx)) return nullptr;
+        return p;
+    }
+    void copy(const Component& from, Component& to, const CopyContext& cc) const override {
+        T& t = static_cast<T&>(to);
+        V v = (t.*get_)();
+        Codec::copy((static_cast<const T&>(from).*get_)(), v, cc);
+        (t.*set_)(std::move(v));
+    }
+
+private:
+    Get get_;
+    Set set_;
+};
+
 template <class T>
 class CustomField final : public FieldBinding {
 public:
@@ -144,6 +186,14 @@ public:
     TypeRegistration& field(const std::string& name, V Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
         type_->addField(std::make_unique<detail::MemberField<T, V, Owner>>(name, member));
+        return *this;
+    }
+    // The same through a getter and a setter of T (or of a base of T).
+    template <class Owner, class Got, class Given>
+    TypeRegistration& property(const std::string& name, Got (Owner::*get)() const, void (Owner::*set)(Given)) {
+        static_assert(std::is_base_of_v<Owner, T>, "the accessors must belong to the registered type");
+        using V = std::decay_t<Given>;
+        type_->addField(std::make_unique<detail::AccessorField<T, V, Owner, Got, Given>>(name, get, set));
         return *this;
     }
     // Anything else: `set` runs at each instantiation with the raw data. Give

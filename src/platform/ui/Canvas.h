@@ -9,10 +9,14 @@ namespace engine {
 
 class Canvas : public Component {
 public:
-    int sortingOrder = 0;
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { setDrawn(sortingOrder_, order); }
 
     // Makes sure the scene routes pointer presses to the screen layer.
     void awake() override;
+
+private:
+    int sortingOrder_ = 0;
 };
 
 }  // namespace engine

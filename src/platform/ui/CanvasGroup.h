@@ -8,9 +8,13 @@ namespace engine {
 
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;
+    float alpha() const { return alpha_; }
+    void setAlpha(float alpha) { setDrawn(alpha_, alpha); }
     bool interactable = true;
     bool blocksRaycasts = true;
+
+private:
+    float alpha_ = 1;
 };
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 namespace engine {
 
 void Image::setNativeSize() {
-    auto size = SpriteSizes::instance().naturalSize(sprite);
+    auto size = SpriteSizes::instance().naturalSize(sprite_);
     if (!size) return;
     auto* rect = object().getComponent<RectTransform>();
     if (!rect) rect = &object().addComponent<RectTransform>();
     // Anchors collapse to one point, so the size is exactly the sprite's.
-    rect->anchorMax = rect->anchorMin;
-    rect->sizeDelta = *size;
+    rect->setAnchorMax(rect->anchorMin());
+    rect->setSizeDelta(*size);
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void InputField::endEdit() {
 }
 
 void InputField::refreshDisplay() {
-    if (Text* label = textComponent.get()) label->text = text_;
+    if (Text* label = textComponent.get()) label->setText(text_);
     if (Object* hint = placeholder.get()) hint->setActive(text_.empty());
 }
 

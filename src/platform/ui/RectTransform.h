@@ -31,10 +31,14 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};
+    Vec2 anchorMin() const { return anchorMin_; }
+    void setAnchorMin(Vec2 anchor) { setDrawn(anchorMin_, anchor); }
+    Vec2 anchorMax() const { return anchorMax_; }
+    void setAnchorMax(Vec2 anchor) { setDrawn(anchorMax_, anchor); }
+    Vec2 pivot() const { return pivot_; }
+    void setPivot(Vec2 pivot) { setDrawn(pivot_, pivot); }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(Vec2 size) { setDrawn(sizeDelta_, size); }
 
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 position);
@@ -53,6 +57,12 @@ public:
     bool screenPointToLocalPoint(Vec2 screenPoint, Vec2& local) const;
     Vec2 localPointToScreenPoint(Vec2 local) const;
     bool containsScreenPoint(Vec2 screenPoint) const;
+
+private:
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
 };
 
 }  // namespace engine

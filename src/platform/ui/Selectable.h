@@ -21,7 +21,10 @@ protected:
     friend class UiEventSystem;
     // A press went down and came up on this element while it was interactable.
     virtual void click() {}
+    // Drawn at its pressed size while held.
+    void setPressed(bool pressed) { setDrawn(pressed_, pressed); }
 
+private:
     bool pressed_ = false;
 };
 

@@ -7,6 +7,7 @@
 // fades tint the cached image and cost no rebuild.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Graphic.h"
 
@@ -23,15 +24,24 @@ class TextImageCache;
 
 class Text : public Graphic {
 public:
-    std::string text;
-    std::string font = "NotoSans-Regular";
-    int fontSize = 32;  // screen-layer units
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { setDrawn(text_, std::move(text)); }
+    const std::string& font() const { return font_; }
+    void setFont(std::string font) { setDrawn(font_, std::move(font)); }
+    // Screen-layer units.
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size) { setDrawn(fontSize_, size); }
+    TextAnchor alignment() const { return alignment_; }
+    void setAlignment(TextAnchor alignment) { setDrawn(alignment_, alignment); }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool wrap) { setDrawn(wrap_, wrap); }
     // Shrinks the size (down to bestFitMinSize) until the text fits the rectangle.
-    bool bestFit = false;
-    int bestFitMinSize = 10;
-    float lineSpacing = 1;
+    bool bestFit() const { return bestFit_; }
+    void setBestFit(bool fit) { setDrawn(bestFit_, fit); }
+    int bestFitMinSize() const { return bestFitMinSize_; }
+    void setBestFitMinSize(int size) { setDrawn(bestFitMinSize_, size); }
+    float lineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float spacing) { setDrawn(lineSpacing_, spacing); }
 
     Text();
     ~Text() override;
@@ -42,6 +52,14 @@ public:
     TextImage* image(Vec2 rectSize, float pixelScale = 1);
 
 private:
+    std::string text_;
+    std::string font_ = "NotoSans-Regular";
+    int fontSize_ = 32;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool wrap_ = true;
+    bool bestFit_ = false;
+    int bestFitMinSize_ = 10;
+    float lineSpacing_ = 1;
     std::unique_ptr<TextImageCache> cache_;
 };
 

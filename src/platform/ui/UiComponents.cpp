@@ -26,10 +26,10 @@ bool readNumbers(const nlohmann::json& v, float* out, size_t count) {
 
 void registerRectTransform(ComponentRegistry& registry) {
     registry.add<RectTransform>("RectTransform")
-        .field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("sizeDelta", &RectTransform::sizeDelta)
+        .property("anchorMin", &RectTransform::anchorMin, &RectTransform::setAnchorMin)
+        .property("anchorMax", &RectTransform::anchorMax, &RectTransform::setAnchorMax)
+        .property("pivot", &RectTransform::pivot, &RectTransform::setPivot)
+        .property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::setSizeDelta)
         // Written through to the Transform, which copies carry anyway.
         .custom("anchoredPosition", [](RectTransform& rt, const nlohmann::json& v, FieldContext& ctx) {
             float xy[2];
@@ -40,13 +40,13 @@ void registerRectTransform(ComponentRegistry& registry) {
 
 void registerGraphics(ComponentRegistry& registry) {
     registry.add<Image>("Image")
-        .field("sprite", &Image::sprite)
-        .field("color", &Graphic::color)
+        .property("sprite", &Image::sprite, &Image::setSprite)
+        .property("color", &Graphic::color, &Graphic::setColor)
         .field("raycastTarget", &Graphic::raycastTarget)
-        .field("fillMethod", &Image::fillMethod)
-        .field("fillOrigin", &Image::fillOrigin)
-        .field("fillClockwise", &Image::fillClockwise)
-        .field("preserveAspect", &Image::preserveAspect)
+        .property("fillMethod", &Image::fillMethod, &Image::setFillMethod)
+        .property("fillOrigin", &Image::fillOrigin, &Image::setFillOrigin)
+        .property("fillClockwise", &Image::fillClockwise, &Image::setFillClockwise)
+        .property("preserveAspect", &Image::preserveAspect, &Image::setPreserveAspect)
         .custom(
             "fillAmount",
             [](Image& image, const nlohmann::json& v, FieldContext& ctx) {
@@ -56,35 +56,35 @@ void registerGraphics(ComponentRegistry& registry) {
             [](Image& to, const Image& from, const CopyContext&) { to.setFillAmount(from.fillAmount()); });
 
     registry.add<RawImage>("RawImage")
-        .field("texture", &RawImage::texture)
-        .field("color", &Graphic::color)
+        .property("texture", &RawImage::texture, &RawImage::setTexture)
+        .property("color", &Graphic::color, &Graphic::setColor)
         .field("raycastTarget", &Graphic::raycastTarget)
         .custom(
             "uvRect",
             [](RawImage& image, const nlohmann::json& v, FieldContext& ctx) {
                 float r[4];
                 if (!readNumbers(v, r, 4)) return ctx.error("uvRect needs [x, y, width, height]");
-                image.uvRect = {{r[0], r[1]}, {r[2], r[3]}};
+                image.setUvRect({{r[0], r[1]}, {r[2], r[3]}});
             },
-            [](RawImage& to, const RawImage& from, const CopyContext&) { to.uvRect = from.uvRect; });
+            [](RawImage& to, const RawImage& from, const CopyContext&) { to.setUvRect(from.uvRect()); });
 
     registry.add<Text>("Text")
-        .field("text", &Text::text)
-        .field("font", &Text::font)
-        .field("fontSize", &Text::fontSize)
-        .field("color", &Graphic::color)
-        .field("alignment", &Text::alignment)
-        .field("wrap", &Text::wrap)
-        .field("bestFit", &Text::bestFit)
-        .field("bestFitMinSize", &Text::bestFitMinSize)
-        .field("lineSpacing", &Text::lineSpacing)
+        .property("text", &Text::text, &Text::setText)
+        .property("font", &Text::font, &Text::setFont)
+        .property("fontSize", &Text::fontSize, &Text::setFontSize)
+        .property("color", &Graphic::color, &Graphic::setColor)
+        .property("alignment", &Text::alignment, &Text::setAlignment)
+        .property("wrap", &Text::wrap, &Text::setWrap)
+        .property("bestFit", &Text::bestFit, &Text::setBestFit)
+        .property("bestFitMinSize", &Text::bestFitMinSize, &Text::setBestFitMinSize)
+        .property("lineSpacing", &Text::lineSpacing, &Text::setLineSpacing)
         .field("raycastTarget", &Graphic::raycastTarget);
 }
 
 void registerControls(ComponentRegistry& registry) {
-    registry.add<Canvas>("Canvas").field("sortingOrder", &Canvas::sortingOrder);
+    registry.add<Canvas>("Canvas").property("sortingOrder", &Canvas::sortingOrder, &Canvas::setSortingOrder);
     registry.add<CanvasGroup>("CanvasGroup")
-        .field("alpha", &CanvasGroup::alpha)
+        .property("alpha", &CanvasGroup::alpha, &CanvasGroup::setAlpha)
         .field("interactable", &CanvasGroup::interactable)
         .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     registry.add<Button>("Button").field("interactable", &Selectable::interactable);

@@ -82,28 +82,28 @@ UiDrawKey commonKey(const Graphic& graphic, const UiNode& node) {
     key.toLayer = node.toLayer;
     key.rect = node.rect;
     key.alpha = node.alpha;
-    key.color = graphic.color;
+    key.color = graphic.color();
     return key;
 }
 
 SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) {
-    Color color = faded(image.color, node.alpha);
+    Color color = faded(image.color(), node.alpha);
     if (color.a <= 0) return SpriteAsk::None;
     UiRect area = node.rect;
-    if (image.preserveAspect && !image.sprite.empty())
-        area = fitAspect(area, context.spriteNaturalSize(image.sprite, &image.spriteMemo));
+    if (image.preserveAspect() && !image.sprite().empty())
+        area = fitAspect(area, context.spriteNaturalSize(image.sprite(), &image.spriteMemo));
     Vec2 pixels = pixelSize(node, area.size);
     if (pixels.x < 0.01f || pixels.y < 0.01f) return SpriteAsk::None;
 
     TexturePtr texture;
     SpriteAsk ask = SpriteAsk::None;
-    if (!image.sprite.empty()) {
-        texture = context.sprite(image.sprite, pixels.x, pixels.y, &image.spriteMemo);
+    if (!image.sprite().empty()) {
+        texture = context.sprite(image.sprite(), pixels.x, pixels.y, &image.spriteMemo);
         ask = DrawMemo::asked(context, image.spriteMemo, texture.get());
         if (!texture) return ask;  // a missing sprite is logged by the context and not drawn
     }
 
-    FillMesh mesh = fillMesh(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+    FillMesh mesh = fillMesh(image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount());
     if (mesh.indices.empty()) return ask;
     std::vector<Vertex> vertices;
     vertices.reserve(mesh.points.size());
@@ -113,14 +113,14 @@ SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) 
 }
 
 SpriteAsk recordRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
-    Color color = faded(image.color, node.alpha);
-    const UiRect& uv = image.uvRect;
-    if (color.a <= 0 || image.texture.empty() || uv.size.x <= 0 || uv.size.y <= 0) return SpriteAsk::None;
+    Color color = faded(image.color(), node.alpha);
+    const UiRect uv = image.uvRect();
+    if (color.a <= 0 || image.texture().empty() || uv.size.x <= 0 || uv.size.y <= 0) return SpriteAsk::None;
     Vec2 pixels = pixelSize(node, node.rect.size);
     if (pixels.x < 0.01f || pixels.y < 0.01f) return SpriteAsk::None;
     // One copy of the texture spans rect / uv size on screen.
     TexturePtr texture =
-        context.sprite(image.texture, pixels.x / uv.size.x, pixels.y / uv.size.y, &image.spriteMemo);
+        context.sprite(image.texture(), pixels.x / uv.size.x, pixels.y / uv.size.y, &image.spriteMemo);
     SpriteAsk ask = DrawMemo::asked(context, image.spriteMemo, texture.get());
     if (!texture) return ask;
 
@@ -141,7 +141,7 @@ SpriteAsk recordRawImage(RawImage& image, const UiNode& node, RenderContext& con
 }
 
 void recordText(Text& text, const UiNode& node, RenderContext& context) {
-    Color color = faded(text.color, node.alpha);
+    Color color = faded(text.color(), node.alpha);
     if (color.a <= 0) return;
     // Rasterised at the render target's own pixel size: sharp in any window.
     float scale = context.outputScale();
@@ -153,7 +153,7 @@ void recordText(Text& text, const UiNode& node, RenderContext& context) {
     }
     if (!image->texture) return;
 
-    int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+    int column = static_cast<int>(text.alignment()) % 3, row = static_cast<int>(text.alignment()) / 3;
     const UiRect& r = node.rect;
     float w = static_cast<float>(image->width) / scale, h = static_cast<float>(image->height) / scale;
     float left = r.min.x + (r.size.x - w) * column * 0.5f;
@@ -172,29 +172,29 @@ const std::string kNoText;
 
 void drawImage(Image& image, const UiNode& node, RenderContext& context) {
     UiDrawKey key = commonKey(image, node);
-    key.fillMethod = static_cast<std::int32_t>(image.fillMethod);
-    key.fillOrigin = image.fillOrigin;
-    key.imageFlags = (image.fillClockwise ? 1 : 0) | (image.preserveAspect ? 2 : 0);
+    key.fillMethod = static_cast<std::int32_t>(image.fillMethod());
+    key.fillOrigin = image.fillOrigin();
+    key.imageFlags = (image.fillClockwise() ? 1 : 0) | (image.preserveAspect() ? 2 : 0);
     key.fillAmount = image.fillAmount();
-    image.drawMemo.draw(key, image.sprite, kNoText, &image.spriteMemo, context,
+    image.drawMemo.draw(key, image.sprite(), kNoText, &image.spriteMemo, context,
                         [&] { return recordImage(image, node, context); });
 }
 
 void drawRawImage(RawImage& image, const UiNode& node, RenderContext& context) {
     UiDrawKey key = commonKey(image, node);
-    key.uvRect = image.uvRect;
-    image.drawMemo.draw(key, image.texture, kNoText, &image.spriteMemo, context,
+    key.uvRect = image.uvRect();
+    image.drawMemo.draw(key, image.texture(), kNoText, &image.spriteMemo, context,
                         [&] { return recordRawImage(image, node, context); });
 }
 
 void drawText(Text& text, const UiNode& node, RenderContext& context) {
     UiDrawKey key = commonKey(text, node);
-    key.fontSize = text.fontSize;
-    key.alignment = static_cast<std::int32_t>(text.alignment);
-    key.textFlags = (text.wrap ? 1 : 0) | (text.bestFit ? 2 : 0);
-    key.bestFitMinSize = text.bestFitMinSize;
-    key.lineSpacing = text.lineSpacing;
-    text.drawMemo.draw(key, text.font, text.text, nullptr, context, [&] {
+    key.fontSize = text.fontSize();
+    key.alignment = static_cast<std::int32_t>(text.alignment());
+    key.textFlags = (text.wrap() ? 1 : 0) | (text.bestFit() ? 2 : 0);
+    key.bestFitMinSize = text.bestFitMinSize();
+    key.lineSpacing = text.lineSpacing();
+    text.drawMemo.draw(key, text.font(), text.text(), nullptr, context, [&] {
         recordText(text, node, context);
         return SpriteAsk::None;
     });

@@ -70,10 +70,10 @@ void UiEventSystem::pointerUp(Vec2 screenPoint) {
 }
 
 void UiEventSystem::setPressed(Selectable* element) {
-    if (Selectable* previous = pressed_.get()) previous->pressed_ = false;
+    if (Selectable* previous = pressed_.get()) previous->setPressed(false);
     pressed_ = element;
     // Only an element that can be used shows that it is pressed.
-    if (element && element->isInteractable()) element->pressed_ = true;
+    if (element && element->isInteractable()) element->setPressed(true);
 }
 
 void UiEventSystem::endEditing() {

@@ -16,7 +16,7 @@ void applyGroups(UiNode& node, const UiParts& parts) {
     for (int i = 0; i < parts.groupCount; ++i) {
         const CanvasGroup* group = parts.groups[i];
         if (!group->enabled()) continue;
-        node.alpha *= clamp01(group->alpha);
+        node.alpha *= clamp01(group->alpha());
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
         node.interactable = node.interactable && group->interactable;
     }
@@ -52,10 +52,10 @@ UiNode childNode(const UiNode& parent, Object& child, const UiParts& parts, bool
     // Without a RectTransform an object fills its parent.
     Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0};
     if (const auto* rt = parts.rect) {
-        anchorMin = rt->anchorMin;
-        anchorMax = rt->anchorMax;
-        pivot = rt->pivot;
-        sizeDelta = rt->sizeDelta;
+        anchorMin = rt->anchorMin();
+        anchorMax = rt->anchorMax();
+        pivot = rt->pivot();
+        sizeDelta = rt->sizeDelta();
     }
     Vec2 boxMin = parent.rect.pointAt(anchorMin);
     Vec2 boxSize = parent.rect.pointAt(anchorMax) - boxMin;

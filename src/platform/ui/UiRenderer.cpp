@@ -10,7 +10,7 @@
 namespace engine {
 
 void drawUi(Scene& scene, RenderContext& context) {
-    walkUi(scene, true, [&](const UiNode& node, std::span<const UiGraphic> graphics) {
+    scene.system<UiTree>().draw(context, [&](const UiNode& node, std::span<const UiGraphic> graphics) {
         if (node.alpha <= 0) return;
         for (const UiGraphic& g : graphics) {
             if (!g.graphic->enabled()) continue;

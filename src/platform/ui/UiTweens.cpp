@@ -13,12 +13,12 @@ TweenScheduler& schedulerOf(Component& c) { return c.object().scene().system<Twe
 
 TweenHandle fadeGraphic(Graphic& g, float alpha, float duration) {
     return schedulerOf(g).to<float>(
-        g, [](Graphic& x) { return x.color.a; }, [](Graphic& x, float a) { x.color.a = a; }, alpha, duration);
+        g, [](Graphic& x) { return x.color().a; }, [](Graphic& x, float a) { x.setAlpha(a); }, alpha, duration);
 }
 
 TweenHandle colorGraphic(Graphic& g, Color color, float duration) {
     return schedulerOf(g).to<Color>(
-        g, [](Graphic& x) { return x.color; }, [](Graphic& x, Color c) { x.color = c; }, color, duration);
+        g, [](Graphic& x) { return x.color(); }, [](Graphic& x, Color c) { x.setColor(c); }, color, duration);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ TweenHandle doFade(Text& text, float alpha, float duration) { return fadeGraphic
 
 TweenHandle doFade(CanvasGroup& group, float alpha, float duration) {
     return schedulerOf(group).to<float>(
-        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float a) { g.alpha = a; }, alpha, duration);
+        group, [](CanvasGroup& g) { return g.alpha(); }, [](CanvasGroup& g, float a) { g.setAlpha(a); }, alpha, duration);
 }
 
 TweenHandle doColor(Image& image, Color color, float duration) { return colorGraphic(image, color, duration); }

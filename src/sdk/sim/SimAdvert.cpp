@@ -20,7 +20,7 @@ SimAdvert* current = nullptr;
 engine::Object& element(engine::Object& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
     engine::Object& o = parent.scene().createObject(name, &parent);
     auto& rect = o.addComponent<engine::RectTransform>();
-    rect.sizeDelta = size;
+    rect.setSizeDelta(size);
     rect.setAnchoredPosition(at);
     return o;
 }
@@ -29,11 +29,11 @@ engine::Text& label(engine::Object& parent, const char* name, engine::Vec2 at, e
                     const std::string& text, bool bold = false) {
     engine::Object& o = element(parent, name, at, size);
     auto& t = o.addComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.font = bold ? "NotoSans-Bold" : "NotoSans-Regular";
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    t.color = engine::Color::white();
+    t.setText(text);
+    t.setFontSize(fontSize);
+    t.setFont(bold ? "NotoSans-Bold" : "NotoSans-Regular");
+    t.setAlignment(engine::TextAnchor::MiddleCenter);
+    t.setColor(engine::Color::white());
     t.raycastTarget = false;
     return t;
 }
@@ -41,7 +41,7 @@ engine::Text& label(engine::Object& parent, const char* name, engine::Vec2 at, e
 engine::Image& box(engine::Object& parent, const char* name, engine::Vec2 at, engine::Vec2 size, engine::Color color) {
     engine::Object& o = element(parent, name, at, size);
     auto& image = o.addComponent<engine::Image>();
-    image.color = color;
+    image.setColor(color);
     return image;
 }
 }  // namespace
@@ -51,7 +51,7 @@ SimAdvert* SimAdvert::Current() {
     engine::Scene* scene = engine::Scene::current();
     if (!scene) return nullptr;
     engine::Object& host = scene->createObject(kObjectName);
-    host.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+    host.addComponent<engine::Canvas>().setSortingOrder(kSortingOrder);
     return &host.addComponent<SimAdvert>();
 }
 
@@ -90,10 +90,10 @@ void SimAdvert::open(SimAdvertRequest request) {
                       " up: " + current_->label);
     engine::Object& panel = element(object(), "Advert", {0, 0}, {0, 0});
     auto& rect = *panel.getComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
     // The backdrop takes every press, as a real advert covers the game.
-    panel.addComponent<engine::Image>().color = {0.05f, 0.06f, 0.09f, 0.96f};
+    panel.addComponent<engine::Image>().setColor({0.05f, 0.06f, 0.09f, 0.96f});
     panel_ = &panel;
 
     box(panel, "Frame", {0, 60}, {600, 760}, {0.16f, 0.19f, 0.28f, 1}).raycastTarget = false;
@@ -116,11 +116,11 @@ void SimAdvert::open(SimAdvertRequest request) {
 void SimAdvert::refresh(double remaining) {
     if (!current_) return;
     const bool ended = remaining <= 0;
-    if (countdown_) countdown_->text = ended ? "0" : std::to_string(static_cast<int>(std::ceil(remaining)));
+    if (countdown_) countdown_->setText(ended ? "0" : std::to_string(static_cast<int>(std::ceil(remaining))));
     if (fill_) fill_->setFillAmount(static_cast<float>(1 - std::max(0.0, remaining) / current_->seconds));
     if (hint_ && current_->rewarded)
-        hint_->text = ended ? "reward earned" : "watch to the end for the reward";
-    if (closeLabel_) closeLabel_->text = current_->rewarded && !ended ? "Skip" : "Close";
+        hint_->setText(ended ? "reward earned" : "watch to the end for the reward");
+    if (closeLabel_) closeLabel_->setText(current_->rewarded && !ended ? "Skip" : "Close");
 }
 
 void SimAdvert::closeNow() {

@@ -26,11 +26,11 @@ namespace {
 
 void setLabel(Object* o, const std::string& text) {
     if (!o) return;
-    if (auto* label = o->getComponent<engine::Text>()) label->text = text;
+    if (auto* label = o->getComponent<engine::Text>()) label->setText(text);
 }
 
 void setLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+    if (label) label->setText(text);
 }
 
 void setFill(Object* o, float fill) {
@@ -173,8 +173,8 @@ void CatOut::showAlbum(const Album& album, const std::vector<int>& held) {
             const size_t index = static_cast<size_t>(slot);
             if (!piece || index >= album.icons->size() || index >= album.silhouettes->size()) continue;
             const bool owned = index < held.size() && held[index] >= 1;
-            piece->sprite = owned ? (*album.icons)[index] : (*album.silhouettes)[index];
-            piece->color = owned ? engine::Color::white() : jianyingColor;
+            piece->setSprite(owned ? (*album.icons)[index] : (*album.silhouettes)[index]);
+            piece->setColor(owned ? engine::Color::white() : jianyingColor);
             piece->setNativeSize();
         }
     }

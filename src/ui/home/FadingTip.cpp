@@ -24,11 +24,11 @@ engine::Text* tipText(engine::Object& tip) {
 void makeOpaque(engine::Object& tip) {
     if (auto* back = tipBackground(tip)) {
         back->object().scene().system<engine::TweenScheduler>().killAll(*back);
-        back->color.a = 1;
+        back->setAlpha(1);
     }
     if (auto* text = tipText(tip)) {
         text->object().scene().system<engine::TweenScheduler>().killAll(*text);
-        text->color.a = 1;
+        text->setAlpha(1);
     }
 }
 

@@ -43,7 +43,7 @@ void setActive(const MainUI::ObjectRef& o, bool active) {
 
 void setSprite(Object* o, const std::string& sprite) {
     if (!o) return;
-    if (auto* image = o->getComponent<engine::Image>()) image->sprite = sprite;
+    if (auto* image = o->getComponent<engine::Image>()) image->setSprite(sprite);
 }
 
 // The prop counter of the game state by prop index (0 bomb, 1 rainbow, 2 lightning, 3 laser).
@@ -125,7 +125,7 @@ void MainUI::OnEnter() {
     SUIBase::OnEnter();
     track("s_index");
     Init();
-    if (curLevel && GameManager::Instance) curLevel->text = std::to_string(GameManager::Instance->LeveL);
+    if (curLevel && GameManager::Instance) curLevel->setText(std::to_string(GameManager::Instance->LeveL));
     checkWz();
     QebAb::AddAbListener(QebAb::kFunGroup, funValues());
     checkTg();
@@ -155,8 +155,8 @@ AbAction MainUI::funValues() {
 
 void MainUI::Init() {
     const GameManager* gm = GameManager::Instance;
-    if (dollarText) dollarText->text = currentCurrency().changeDollarText();
-    if (goldText && gm) goldText->text = std::to_string(gm->goldNumber);
+    if (dollarText) dollarText->setText(currentCurrency().changeDollarText());
+    if (goldText && gm) goldText->setText(std::to_string(gm->goldNumber));
     setSprite(freeBtn.get(), freePropsDue() ? freeIcon : adFreeIcon);
 }
 
@@ -217,7 +217,7 @@ void MainUI::checkRandowmPro() {
         const auto& icon = *icons[k];
         const size_t prop = static_cast<size_t>(dayProIndex[k]);
         if (!icon || prop >= proIcon.size()) continue;
-        icon->sprite = proIcon[prop];
+        icon->setSprite(proIcon[prop]);
         icon->setNativeSize();
     }
 }
@@ -283,7 +283,7 @@ void MainUI::showPrices() {
     if (!shopping) return;
     for (const Offer& offer : kOffers)
         if (auto* price = engine::componentAt<engine::Text>(*shopping, {offer.shopChild, 0, 1}, "price"))
-            price->text = std::to_string(this->*offer.price);
+            price->setText(std::to_string(this->*offer.price));
 }
 
 void MainUI::checkGoldAndButton() {
@@ -517,7 +517,7 @@ void MainUI::clickLanguage() {
 }
 
 void MainUI::showLanguageName() {
-    if (languageName) languageName->text = hexpop::languageName(Localization::current());
+    if (languageName) languageName->setText(hexpop::languageName(Localization::current()));
 }
 
 void MainUI::openRules() {

@@ -44,7 +44,7 @@ void cutCountdown() {
 
 void setImage(Object* o, const std::string& sprite) {
     if (!o) return;
-    if (auto* image = o->getComponent<engine::Image>()) image->sprite = sprite;
+    if (auto* image = o->getComponent<engine::Image>()) image->setSprite(sprite);
 }
 
 }  // namespace
@@ -115,9 +115,9 @@ void PActivity::InitInfo() {
     gm->countTime = true;
     gm->time = countTimeText ? &countTimeText->object() : nullptr;
     const int now = GameClock::secondsOfDay();
-    if (countTimeText) countTimeText->text = GameManager::countdownText(gm->clickBoxTime - now);
+    if (countTimeText) countTimeText->setText(GameManager::countdownText(gm->clickBoxTime - now));
     if (theDay < GameClock::today()) newDay();
-    if (day) day->text = GameClock::timeSpan(downDay - now);
+    if (day) day->setText(GameClock::timeSpan(downDay - now));
     startRoutine("day", dayLabel());
     if (countTimeText) countTimeText->object().setActive(gm->startCountDown);
     if (gm->isRefresh) {
@@ -144,7 +144,7 @@ void PActivity::InitInfo() {
 engine::Routine PActivity::dayLabel() {
     for (;;) {
         co_await engine::waitRealtime(1);
-        if (day) day->text = GameClock::timeSpan(downDay - GameClock::secondsOfDay());
+        if (day) day->setText(GameClock::timeSpan(downDay - GameClock::secondsOfDay()));
         // Midnight passed while the pots are shown: the new day resets them.
         if (theDay < GameClock::today()) newDay();
     }
@@ -180,8 +180,8 @@ void PActivity::showPrizes() {
         auto* picture = engine::componentAt<engine::Image>(*targetParent, {index}, "prize picture");
         if (!picture) continue;
         const size_t sprite = static_cast<size_t>(my_jiangpin[index] - 1);
-        if (sprite < m_sprite.size()) picture->sprite = m_sprite[sprite];
-        picture->color.a = potPrefs().hasKey(indexed("my_number", index)) ? kFoundAlpha : kHiddenAlpha;
+        if (sprite < m_sprite.size()) picture->setSprite(m_sprite[sprite]);
+        picture->setAlpha(potPrefs().hasKey(indexed("my_number", index)) ? kFoundAlpha : kHiddenAlpha);
     }
 }
 
@@ -223,7 +223,7 @@ void PActivity::clickBox(int i) {
     potPrefs().setInt("clickBoxNumber", gm->clickBoxNumber);
     if (countTimeText && !countTimeText->object().activeSelf()) {
         countTimeText->object().setActive(true);
-        countTimeText->text = GameManager::countdownText(GameManager::kPotCycleSeconds);
+        countTimeText->setText(GameManager::countdownText(GameManager::kPotCycleSeconds));
     }
     if (gm->clickBoxNumber == 1) {
         gm->clickBoxTime = GameClock::secondsOfDay() + GameManager::kPotCycleSeconds;

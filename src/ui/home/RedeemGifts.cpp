@@ -46,16 +46,16 @@ void RedeemGifts::clickObj(int i) {
     const Exchange* ledger = GameManager::Instance ? GameManager::Instance->exChange : nullptr;
     const size_t g = static_cast<size_t>(i);
     if (icon && g < my_sprite.size()) {
-        icon->sprite = my_sprite[g];
+        icon->setSprite(my_sprite[g]);
         icon->setNativeSize();
     }
     const float collected = ledger ? ledger->currentObjNumber[g] : 0.f;
     const int required = ledger && g < ledger->maxObjNumber.size() ? ledger->maxObjNumber[g] : 0;
     if (jdt) jdt->setFillAmount(required > 0 ? collected / static_cast<float>(required) : 0.f);
     QSDKManager::Track513Commit("c_redeemgifts", std::to_string(i), "1");
-    if (title) title->text = Localization::GetValue(kGoodsNames.key(i + 1));
-    if (currentNumber) currentNumber->text = plainNumber(collected) + "/" + std::to_string(required);
-    if (textChange) textChange->text = textWith("实物兑换界面-兑换弹窗4", std::to_string(required));
+    if (title) title->setText(Localization::GetValue(kGoodsNames.key(i + 1)));
+    if (currentNumber) currentNumber->setText(plainNumber(collected) + "/" + std::to_string(required));
+    if (textChange) textChange->setText(textWith("实物兑换界面-兑换弹窗4", std::to_string(required)));
 }
 
 void RedeemGifts::closeTips() {

@@ -52,14 +52,14 @@ TEST_F(ClipTest, PlaysOnceRelativeToTheRestPoseThenReportsCompletion) {
     frames(15);
     EXPECT_NEAR(box.transform().localRotationZ(), 35.f, 1e-3f);
     EXPECT_NEAR(lid.transform().localPosition().y, 2.f, 1e-4f);
-    EXPECT_NEAR(lidGroup.alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(lidGroup.alpha(), 0.5f, 1e-4f);
     EXPECT_TRUE(completed.empty());
     frames(15);
     EXPECT_FALSE(anim.isPlaying(0));
     EXPECT_EQ(completed, (std::vector<std::pair<int, std::string>>{{0, "test-swing"}}));
     EXPECT_EQ(box.transform().localRotationZ(), -5.f);
     EXPECT_EQ(lid.transform().localPosition(), (Vec3{1, 3, 0}));
-    EXPECT_EQ(lidGroup.alpha, 1.f);
+    EXPECT_EQ(lidGroup.alpha(), 1.f);
     frames(30);
     EXPECT_EQ(completed.size(), 1u);
     // Played again, it starts from the same rest pose, not from where it ended.

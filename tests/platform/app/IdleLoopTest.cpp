@@ -94,11 +94,11 @@ struct Square : Component {
         if (blueAfter >= 0) startRoutine(turnBlue(blueAfter));
     }
     void update() override {
-        if (object().scene().input().pointerDown) image->color = {1, 0, 0, 1};
+        if (object().scene().input().pointerDown) image->setColor({1, 0, 0, 1});
     }
     Routine turnBlue(double after) {
         co_await wait(after);
-        image->color = {0, 0, 1, 1};
+        image->setColor({0, 0, 1, 1});
     }
 };
 
@@ -127,7 +127,7 @@ struct IdleRun {
         Object& square = scene.createObject("Square", &canvas);
         Square& s = square.addComponent<Square>();
         s.image = &square.addComponent<Image>();
-        s.image->color = {1, 1, 1, 1};
+        s.image->setColor({1, 1, 1, 1});
         s.blueAfter = blueAfter;
         app->onFrame([this, until](Scene&) {
             if (clock.now >= until) app->requestQuit();

@@ -58,7 +58,7 @@ TEST(UiTree, KeepsItsElementsUntilTheTreeChanges) {
     EXPECT_EQ(visited(), 2);
     UiTree& tree = scene.system<UiTree>();
     const int gathered = tree.rebuilds();
-    label.getComponent<Image>()->color = {1, 0, 0, 1};
+    label.getComponent<Image>()->setColor({1, 0, 0, 1});
     panel.transform().setLocalPosition({10, 0, 0});
     EXPECT_EQ(visited(), 2);
     EXPECT_EQ(tree.rebuilds(), gathered);

@@ -37,10 +37,10 @@ TEST(RectLayout, AnchorsPivotPositionAndSizeDeltaPlaceTheRectangle) {
         Object& parent = ui.element("Parent", {0, 0}, {400, 200});
         Object& child = ui.element("Child", {0, 0}, {0, 0}, &parent);
         auto& rect = *child.getComponent<RectTransform>();
-        rect.anchorMin = c.anchorMin;
-        rect.anchorMax = c.anchorMax;
-        rect.pivot = c.pivot;
-        rect.sizeDelta = c.sizeDelta;
+        rect.setAnchorMin(c.anchorMin);
+        rect.setAnchorMax(c.anchorMax);
+        rect.setPivot(c.pivot);
+        rect.setSizeDelta(c.sizeDelta);
         rect.setAnchoredPosition(c.position);
 
         auto corners = rect.layerCorners();  // bottom-left, top-left, top-right, bottom-right
@@ -101,15 +101,15 @@ TEST(RectLayout, NativeSizeIsTheSizeTheSpriteFileDeclares) {
     Object& icon = ui.element("Icon", {0, 0}, {10, 10});
     auto& image = icon.addComponent<Image>();
     auto& rect = *icon.getComponent<RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};  // stretched anchors collapse to one point
-    image.sprite = "sized";
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});  // stretched anchors collapse to one point
+    image.setSprite("sized");
     image.setNativeSize();
     EXPECT_EQ(rect.size(), (Vec2{256, 112}));
-    image.sprite = "boxed";
+    image.setSprite("boxed");
     image.setNativeSize();
     EXPECT_EQ(rect.size(), (Vec2{64, 48}));
-    image.sprite = "absent";
+    image.setSprite("absent");
     image.setNativeSize();
     EXPECT_EQ(rect.size(), (Vec2{64, 48}));
 

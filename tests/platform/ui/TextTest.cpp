@@ -98,11 +98,11 @@ TEST(Text, AnUnchangedLabelIsNotRasterisedAgain) {
     };
     const Change changes[] = {
         {"nothing", [](Object&, Text&) {}, 0},
-        {"colour and fade are a tint", [](Object&, Text& t) { t.color = {1, 0.8f, 0, 0.5f}; }, 0},
+        {"colour and fade are a tint", [](Object&, Text& t) { t.setColor({1, 0.8f, 0, 0.5f}); }, 0},
         {"moved", [](Object& o, Text&) { o.transform().setLocalPosition({30, 40, 0}); }, 0},
-        {"text", [](Object&, Text& t) { t.text = "Level 13"; }, 1},
-        {"font size", [](Object&, Text& t) { t.fontSize = 36; }, 1},
-        {"rectangle width", [](Object& o, Text&) { o.getComponent<RectTransform>()->sizeDelta = {300, 80}; }, 1},
+        {"text", [](Object&, Text& t) { t.setText("Level 13"); }, 1},
+        {"font size", [](Object&, Text& t) { t.setFontSize(36); }, 1},
+        {"rectangle width", [](Object& o, Text&) { o.getComponent<RectTransform>()->setSizeDelta({300, 80}); }, 1},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);

@@ -48,8 +48,8 @@ TEST(UiDrawing, FillAmountShowsOnlyTheFilledPart) {
         SCOPED_TRACE(c.name);
         UiScene ui;
         auto& image = ui.element("Bar", {0, 0}, kSize).addComponent<Image>();
-        image.fillMethod = c.method;
-        image.fillOrigin = c.origin;
+        image.setFillMethod(c.method);
+        image.setFillOrigin(c.origin);
         image.setFillAmount(c.amount);
         frame.draw(ui.scene);
         for (Vec2 p : c.shown) EXPECT_EQ(frame.atLayer(at(p.x, p.y)).r, 255) << p.x << "," << p.y;
@@ -62,7 +62,7 @@ TEST(UiDrawing, HalfFilledSpriteShowsTheLeftHalfOfTheSpriteUnsquashed) {
     ASSERT_TRUE(frame.ok()) << SDL_GetError();
     UiScene ui;
     auto& image = ui.element("Bar", {0, 0}, kSize).addComponent<Image>();
-    image.sprite = "split";  // left half red, right half blue
+    image.setSprite("split");  // left half red, right half blue
     image.setFillAmount(0.5f);
     frame.draw(ui.scene);
     EXPECT_TRUE(isRed(frame.atLayer(at(0.05f, 0.5f))));
@@ -76,8 +76,8 @@ TEST(UiDrawing, ScrolledTextureRectangleWrapsAround) {
     ASSERT_TRUE(frame.ok()) << SDL_GetError();
     UiScene ui;
     auto& reel = ui.element("Reel", {0, 0}, kSize).addComponent<RawImage>();
-    reel.texture = "split";
-    reel.uvRect = {{0.5f, 0}, {1, 1}};  // starts at the texture's blue half, then repeats its red half
+    reel.setTexture("split");
+    reel.setUvRect({{0.5f, 0}, {1, 1}});  // starts at the texture's blue half, then repeats its red half
     frame.draw(ui.scene);
     EXPECT_TRUE(isBlue(frame.atLayer(at(0.1f, 0.5f))));
     EXPECT_TRUE(isBlue(frame.atLayer(at(0.45f, 0.5f))));
@@ -97,11 +97,11 @@ TEST(UiDrawing, CanvasGroupAlphaMultipliesDownTheTree) {
         SCOPED_TRACE(testing::Message() << c.outer << " x " << c.inner << " x " << c.image);
         UiScene ui;
         Object& outer = ui.element("Outer", {0, 0}, kSize);
-        outer.addComponent<CanvasGroup>().alpha = c.outer;
+        outer.addComponent<CanvasGroup>().setAlpha(c.outer);
         Object& inner = ui.element("Inner", {0, 0}, kSize, &outer);
-        inner.addComponent<CanvasGroup>().alpha = c.inner;
+        inner.addComponent<CanvasGroup>().setAlpha(c.inner);
         auto& image = ui.element("Image", {0, 0}, kSize, &inner).addComponent<Image>();
-        image.color.a = c.image;
+        image.setAlpha(c.image);
         frame.draw(ui.scene);
         Rgba p = frame.atLayer({0, 0});
         EXPECT_NEAR(p.r, c.expected, 2);
@@ -117,14 +117,14 @@ TEST(UiDrawing, LaterCanvasesChildrenAndSiblingsDrawOnTop) {
     // In one canvas: a red parent with a blue child on its left half, then a
     // red sibling over the child's left part.
     Object& parent = ui.element("Parent", {0, 0}, {200, 100});
-    parent.addComponent<Image>().color = red;
-    ui.element("Child", {-50, 0}, {100, 100}, &parent).addComponent<Image>().color = blue;
-    ui.element("Sibling", {-75, 0}, {50, 100}).addComponent<Image>().color = red;
+    parent.addComponent<Image>().setColor(red);
+    ui.element("Child", {-50, 0}, {100, 100}, &parent).addComponent<Image>().setColor(blue);
+    ui.element("Sibling", {-75, 0}, {50, 100}).addComponent<Image>().setColor(red);
     // A second canvas made earlier in the scene but sorted above: blue over everything on the right.
     Object& top = ui.scene.createObject("TopCanvas");
     top.transform().setAsFirstSibling();
-    top.addComponent<Canvas>().sortingOrder = 1;
-    ui.element("Cover", {75, 0}, {50, 100}, &top).addComponent<Image>().color = blue;
+    top.addComponent<Canvas>().setSortingOrder(1);
+    ui.element("Cover", {75, 0}, {50, 100}, &top).addComponent<Image>().setColor(blue);
 
     frame.draw(ui.scene);
     EXPECT_TRUE(isRed(frame.atLayer({-90, 0})));   // sibling over the child

@@ -24,7 +24,7 @@ struct TwoButtons {
     Button& lowerButton = addButton(lower, lowerClicks);
     Button& upperButton = addButton(upper, upperClicks);
 
-    TwoButtons() { label.addComponent<Text>().text = "OK"; }
+    TwoButtons() { label.addComponent<Text>().setText("OK"); }
 
     Button& addButton(Object& o, int& counter) {
         o.addComponent<Image>();
@@ -135,7 +135,7 @@ TEST(UiEvents, InputFieldTakesTypedTextUpToItsLimitAndReportsTheEndOfTheEdit) {
     EXPECT_FALSE(hint.activeSelf());
     events.backspace();
     EXPECT_EQ(field.text(), "ก่a");
-    EXPECT_EQ(shown.getComponent<Text>()->text, "ก่a");
+    EXPECT_EQ(shown.getComponent<Text>()->text(), "ก่a");
 
     ui.click({0, 400});  // a press elsewhere ends the edit
     EXPECT_FALSE(field.isEditing());

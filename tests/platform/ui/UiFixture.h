@@ -32,7 +32,7 @@ public:
     Object& element(const std::string& name, Vec2 position, Vec2 size, Object* parent = nullptr) {
         Object& o = scene.createObject(name, parent ? parent : &canvas);
         auto& rect = o.addComponent<engine::RectTransform>();
-        rect.sizeDelta = size;
+        rect.setSizeDelta(size);
         rect.setAnchoredPosition(position);
         return o;
     }
@@ -58,11 +58,11 @@ public:
 // A white, bold, 40-unit label centred in a 400 x 80 rectangle at the screen's centre.
 inline engine::Text& centredLabel(UiScene& ui, const std::string& words) {
     auto& text = ui.element("Label", {0, 0}, {400, 80}).addComponent<engine::Text>();
-    text.text = words;
-    text.font = "NotoSans-Bold";
-    text.fontSize = 40;
-    text.color = engine::Color::white();
-    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.setText(words);
+    text.setFont("NotoSans-Bold");
+    text.setFontSize(40);
+    text.setColor(engine::Color::white());
+    text.setAlignment(engine::TextAnchor::MiddleCenter);
     return text;
 }
 

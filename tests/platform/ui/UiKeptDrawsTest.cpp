@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RedrawCheck.h"
 
 using namespace engine;
 using uitest::SoftwareFrame;
@@ -35,14 +36,19 @@ struct Screen {
     std::vector<Graphic*> graphics{&image, &reel, &label};
 
     Screen() {
-        image.sprite = "split";
-        reel.texture = "split";
-        reel.uvRect = {{0.25f, 0}, {1, 1}};
+        image.setSprite("split");
+        reel.setTexture("split");
+        reel.setUvRect({{0.25f, 0}, {1, 1}});
     }
 };
 
+// Every canvas walked, unchanged or not, so that each element answers for
+// itself (what is tested here); the redraw check walks them that way.
 DisplayList record(Scene& scene, RenderContext& context) {
+    const bool check = redrawCheckOn();
+    setRedrawCheck(true);
     drawUi(scene, context);
+    setRedrawCheck(check);
     return context.takeFrame();
 }
 
@@ -75,31 +81,31 @@ struct ChangeCase {
 };
 
 const std::vector<ChangeCase> kChanges = {
-    {"image colour", [](Screen& s, RenderContext&) { s.image.color = {0, 1, 0, 1}; }, 1},
-    {"colour alpha only", [](Screen& s, RenderContext&) { s.label.color.a = 0.5f; }, 1},
-    {"image sprite", [](Screen& s, RenderContext&) { s.image.sprite = "plain"; }, 1},
+    {"image colour", [](Screen& s, RenderContext&) { s.image.setColor({0, 1, 0, 1}); }, 1},
+    {"colour alpha only", [](Screen& s, RenderContext&) { s.label.setAlpha(0.5f); }, 1},
+    {"image sprite", [](Screen& s, RenderContext&) { s.image.setSprite("plain"); }, 1},
     {"image rect size", [](Screen& s, RenderContext&) {
-         s.imageObject.getComponent<RectTransform>()->sizeDelta = {60, 120};
+         s.imageObject.getComponent<RectTransform>()->setSizeDelta({60, 120});
      }, 1},
     {"parent moved", [](Screen& s, RenderContext&) {
          s.panel.getComponent<RectTransform>()->setAnchoredPosition({3, 200});
      }, 1},
     {"parent turned", [](Screen& s, RenderContext&) { s.panel.transform().setLocalRotationZ(30); }, 1},
-    {"group alpha", [](Screen& s, RenderContext&) { s.group.alpha = 0.4f; }, 1},
+    {"group alpha", [](Screen& s, RenderContext&) { s.group.setAlpha(0.4f); }, 1},
     {"fill amount", [](Screen& s, RenderContext&) { s.image.setFillAmount(0.5f); }, 1},
     {"fill method", [](Screen& s, RenderContext&) {
          s.image.setFillAmount(0.7f);
-         s.image.fillMethod = FillMethod::Radial360;
+         s.image.setFillMethod(FillMethod::Radial360);
      }, 1},
     {"preserve aspect", [](Screen& s, RenderContext&) {
-         s.imageObject.getComponent<RectTransform>()->sizeDelta = {120, 60};
-         s.image.preserveAspect = true;
+         s.imageObject.getComponent<RectTransform>()->setSizeDelta({120, 60});
+         s.image.setPreserveAspect(true);
      }, 1},
-    {"reel scrolled", [](Screen& s, RenderContext&) { s.reel.uvRect.min.x += 0.25f; }, 1},
-    {"reel texture", [](Screen& s, RenderContext&) { s.reel.texture = "plain"; }, 1},
-    {"label text", [](Screen& s, RenderContext&) { s.label.text = "Level 3"; }, 1},
-    {"label font size", [](Screen& s, RenderContext&) { s.label.fontSize = 30; }, 1},
-    {"label alignment", [](Screen& s, RenderContext&) { s.label.alignment = TextAnchor::UpperLeft; }, 1},
+    {"reel scrolled", [](Screen& s, RenderContext&) { UiRect uv = s.reel.uvRect(); uv.min.x += 0.25f; s.reel.setUvRect(uv); }, 1},
+    {"reel texture", [](Screen& s, RenderContext&) { s.reel.setTexture("plain"); }, 1},
+    {"label text", [](Screen& s, RenderContext&) { s.label.setText("Level 3"); }, 1},
+    {"label font size", [](Screen& s, RenderContext&) { s.label.setFontSize(30); }, 1},
+    {"label alignment", [](Screen& s, RenderContext&) { s.label.setAlignment(TextAnchor::UpperLeft); }, 1},
     {"clip", [](Screen& s, RenderContext& c) { c.setClip({0, 0, 720, 700}); }, 3},
     {"output transform", [](Screen& s, RenderContext& c) { c.setOutputTransform(0.5f, {10, 20}); }, 3},
 };
@@ -133,9 +139,9 @@ TEST(UiKeptDraws, KeptDrawsStopWhenTheirTextureIsGone) {
     // changed there and back): its picture is made anew, and draws kept from
     // before name a texture that is gone.
     const DrawMemo before = s.label.drawMemo;
-    s.label.text = "";
+    s.label.setText("");
     frameMatchingFresh(s, context);
-    s.label.text = "Level 2";
+    s.label.setText("Level 2");
     s.label.drawMemo = before;
     EXPECT_EQ(frameMatchingFresh(s, context), 2);
 }

@@ -33,7 +33,7 @@ int emptyPot(const PActivity& pots) {
     return -1;
 }
 
-const std::string& countdown(const PActivity& pots) { return pots.countTimeText->text; }
+const std::string& countdown(const PActivity& pots) { return pots.countTimeText->text(); }
 
 bool closed(const PActivity& pots, int i) { return pots.boxParent->child(i).child(0).activeSelf(); }
 
@@ -95,7 +95,7 @@ TEST(DailyPots, AtTheEndOfTheCountdownThePotsCloseAndKeepTodaysPrizes) {
     // The prize found stays lit.
     const auto row = pots.targetParent;
     const auto at = std::find(today.begin(), today.end(), prizeFound) - today.begin();
-    EXPECT_EQ(row->child(static_cast<int>(at)).getComponent<engine::Image>()->color.a, PActivity::kFoundAlpha);
+    EXPECT_EQ(row->child(static_cast<int>(at)).getComponent<engine::Image>()->color().a, PActivity::kFoundAlpha);
 }
 
 TEST(DailyPots, ACountdownEndedWhileClosedResetsThePotsOnOpening) {
@@ -187,7 +187,7 @@ TEST(DailyPots, ThePrizeAtNoObtainIsNeverFound) {
     }
     EXPECT_EQ(found.count(never), 0u);
     EXPECT_EQ(found.size(), 4u) << "every other prize can be found";
-    EXPECT_EQ(pots.targetParent->child(homePrefs().getInt("noObtain")).getComponent<engine::Image>()->color.a,
+    EXPECT_EQ(pots.targetParent->child(homePrefs().getInt("noObtain")).getComponent<engine::Image>()->color().a,
               PActivity::kHiddenAlpha);
 }
 
@@ -201,7 +201,7 @@ TEST(DailyPots, PropPotsPayAPropAndThePlacementsAreAnnounced) {
     openPot(scene, pots, pots.myBoxList[1]);
     openPot(scene, pots, pots.myBoxList[2]);
     EXPECT_EQ(gm.boomNumber + gm.caiqiuNumber + gm.lightningNmber + gm.laserNumber, before + 2);
-    EXPECT_EQ(pots.boxParent->child(pots.myBoxList[1]).child(2).getComponent<engine::Image>()->sprite,
+    EXPECT_EQ(pots.boxParent->child(pots.myBoxList[1]).child(2).getComponent<engine::Image>()->sprite(),
               pots.proInfo[static_cast<size_t>(homePrefs().getInt("pro1"))]);
 }
 

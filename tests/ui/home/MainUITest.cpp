@@ -36,7 +36,7 @@ int count(const std::vector<std::string>& list, const std::string& e) {
     return static_cast<int>(std::count(list.begin(), list.end(), e));
 }
 
-const std::string& spriteOf(const engine::Ref<engine::Object>& o) { return o->getComponent<engine::Image>()->sprite; }
+const std::string& spriteOf(const engine::Ref<engine::Object>& o) { return o->getComponent<engine::Image>()->sprite(); }
 
 int propsOf(GameManager& gm, int prop) {
     const int stock[4] = {gm.boomNumber, gm.caiqiuNumber, gm.lightningNmber, gm.laserNumber};
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HomeScreen, StartPlaysTheStoredLevelAndClosesHome) {
     HomeScene scene({}, {{"hightScore", 3}});
     SUIBase& home = scene.home();
-    EXPECT_EQ(static_cast<MainUI&>(home).curLevel->text, "3");
+    EXPECT_EQ(static_cast<MainUI&>(home).curLevel->text(), "3");
     QSDKManager::clearSentEvents();
     ASSERT_TRUE(scene.press(home, MainUI::kStartButtonPath));
     scene.game().frame();
@@ -183,7 +183,7 @@ TEST(HomeScreen, TheDailyDrawKeepsForTheDayAndChangesTheNextDay) {
     auto& home = static_cast<MainUI&>(scene.home());
     EXPECT_EQ(home.dayProIndex[0], 3);
     EXPECT_EQ(home.dayProIndex[1], 1);
-    EXPECT_EQ(home.pro01->sprite, home.proIcon[3]);
+    EXPECT_EQ(home.pro01->sprite(), home.proIcon[3]);
     GameClock::advance(GameClock::kSecondsPerDay);
     home.checkRandowmPro();
     EXPECT_EQ(homePrefs().getInt("freeProFresh"), 20240201);
@@ -210,7 +210,7 @@ TEST(HomeScreen, BuyingWithCoinsAtTheLimitsOfThePriceAndTheArt) {
         EXPECT_EQ(gm.laserNumber, c.bought ? 3 : 0) << c.gold;
         EXPECT_EQ(gm.goldNumber, c.bought ? c.gold - 6000 : c.gold);
         EXPECT_EQ(contains(scene.events(), "shop_buy 3"), c.bought);
-        EXPECT_EQ(home.goldText->text, std::to_string(gm.goldNumber)) << "the balance is shown again";
+        EXPECT_EQ(home.goldText->text(), std::to_string(gm.goldNumber)) << "the balance is shown again";
     }
     HomeScene cheap({}, {{"goldNumber", 4999}});
     auto& home = static_cast<MainUI&>(cheap.home());
@@ -273,7 +273,7 @@ TEST(HomeScreen, TheShareServicesNoticesReachTheButtonAndAPressEntersSharingOnce
         auto& home = static_cast<MainUI&>(scene.home());
         ShareMgr::Instance().OnShareCallback(ShareType::StateChage, 0, 0, 0, true, false, 2.5);
         EXPECT_TRUE(home.btn_Share->object().activeSelf());
-        EXPECT_EQ(home.btn_Share->object().child(0).getComponent<engine::Text>()->text, "Rp35000");
+        EXPECT_EQ(home.btn_Share->object().child(0).getComponent<engine::Text>()->text(), "Rp35000");
         EXPECT_TRUE(contains(scene.events(), "s_share_icon"));
         // Entering the screen again (as a return from a level does) adds nothing twice.
         home.OnExit();
@@ -325,11 +325,11 @@ TEST(HomeScreen, TheSoundSwitchesFlipStoreAndShowTheirArt) {
 TEST(HomeScreen, TheLanguageButtonStepsThroughTheSixAndEveryLabelFollowsAtOnce) {
     HomeScene scene;
     auto& home = static_cast<MainUI&>(scene.home());
-    EXPECT_EQ(home.languageName->text, "English");
+    EXPECT_EQ(home.languageName->text(), "English");
     const char* steps[] = {"Português", "Tiếng Việt", "ไทย"};
     for (const char* name : steps) {
         scene.press(home, "setting/language");
-        EXPECT_EQ(home.languageName->text, name);
+        EXPECT_EQ(home.languageName->text(), name);
     }
     EXPECT_EQ(homePrefs().getInt("Language"), LanguageId::Thai);
     // The labels shown follow at once; the others (the shop tab's) as they are shown.
@@ -339,13 +339,13 @@ TEST(HomeScreen, TheLanguageButtonStepsThroughTheSixAndEveryLabelFollowsAtOnce) 
         home.object().getComponentsInChildren<LocalizationText>(labels, false);
         ASSERT_GT(labels.size(), 8u);
         for (const LocalizationText* label : labels) {
-            EXPECT_EQ(label->text, Localization::GetValue(label->key)) << label->key;
-            EXPECT_NE(label->font.find("NotoSansThai"), std::string::npos) << label->key << " keeps " << label->font;
+            EXPECT_EQ(label->text(), Localization::GetValue(label->key)) << label->key;
+            EXPECT_NE(label->font().find("NotoSansThai"), std::string::npos) << label->key << " keeps " << label->font();
         }
     }
     scene.press(home, "tabs/btnSetting");
     for (int k = 0; k < 3; ++k) scene.press(home, "setting/language");
-    EXPECT_EQ(home.languageName->text, "English") << "after the sixth comes the first";
+    EXPECT_EQ(home.languageName->text(), "English") << "after the sixth comes the first";
 }
 
 }  // namespace

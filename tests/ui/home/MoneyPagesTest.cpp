@@ -22,7 +22,7 @@ namespace {
 using engine::Object;
 
 const std::string& textAt(HomeScene& scene, SUIBase& screen, const std::string& path) {
-    return scene.at(screen, path)->getComponent<engine::Text>()->text;
+    return scene.at(screen, path)->getComponent<engine::Text>()->text();
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -35,16 +35,16 @@ TEST(CashOutPage, ThailandWithSeventeenDiceKinds) {
     auto& page = static_cast<CatOut&>(scene.open(EUITYPE::CatOut));
     EXPECT_EQ(textAt(scene, page, "sheet/shaizi/bar/amount"), "17");
     scene.press(page, "sheet/shaizi/open");
-    EXPECT_EQ(page.shaiziText->getComponent<engine::Text>()->text, "17/18");
-    const std::string& explanation = page.shaiziText->parent()->parent()->child(2).getComponent<engine::Text>()->text;
+    EXPECT_EQ(page.shaiziText->getComponent<engine::Text>()->text(), "17/18");
+    const std::string& explanation = page.shaiziText->parent()->parent()->child(2).getComponent<engine::Text>()->text();
     EXPECT_TRUE(has(explanation, "฿30000")) << explanation;
     EXPECT_FALSE(has(explanation, "XX"));
     // The kind not held shows its silhouette, the others their picture.
     const auto* held = page.shaiziContent->child(0).child(0).getComponent<engine::Image>();
     const auto* missing = page.shaiziContent->child(17).child(0).getComponent<engine::Image>();
-    EXPECT_EQ(held->color, engine::Color::white());
-    EXPECT_EQ(missing->color, page.jianyingColor);
-    EXPECT_EQ(missing->sprite, page.shaiziJianying[17]);
+    EXPECT_EQ(held->color(), engine::Color::white());
+    EXPECT_EQ(missing->color(), page.jianyingColor);
+    EXPECT_EQ(missing->sprite(), page.shaiziJianying[17]);
     EXPECT_EQ(page.shaiziJdt->getComponent<engine::Image>()->fillAmount(), 17.f / 18);
 }
 
@@ -55,16 +55,16 @@ TEST(CashOutPage, IndonesiaGoalsAndTips) {
     auto& page = static_cast<CatOut&>(scene.open(EUITYPE::CatOut));
     EXPECT_EQ(textAt(scene, page, "sheet/dollar/bar/amount"), "Rp3500");
     EXPECT_EQ(textAt(scene, page, "sheet/dollar/bar/goal"), "/4200000");
-    EXPECT_EQ(page.text1->text, "Rp4200000");
-    EXPECT_EQ(page.text3->text, "Rp14000000");
-    EXPECT_EQ(page.text5->text, "Rp21000000");
+    EXPECT_EQ(page.text1->text(), "Rp4200000");
+    EXPECT_EQ(page.text3->text(), "Rp14000000");
+    EXPECT_EQ(page.text5->text(), "Rp21000000");
     struct Tip { const char* button; const char* event; const char* number; };
     for (const Tip t : {Tip{"sheet/dollar/cashOut", "0", "4200000"}, Tip{"sheet/amazon/cashOut", "1", "1000"},
                         Tip{"sheet/jinbi/cashOut", "2", "4200000"}}) {
         QSDKManager::clearSentEvents();
         scene.press(page, t.button);
         EXPECT_TRUE(page.tips->activeSelf());
-        const std::string& tip = page.tips->child(1).getComponent<engine::Text>()->text;
+        const std::string& tip = page.tips->child(1).getComponent<engine::Text>()->text();
         EXPECT_TRUE(has(tip, t.number) && !has(tip, "Rp")) << t.button << ": " << tip;
         ASSERT_EQ(QSDKManager::sentEvents().size(), 1u);
         EXPECT_EQ(QSDKManager::sentEvents()[0].value1, t.event);
@@ -73,7 +73,7 @@ TEST(CashOutPage, IndonesiaGoalsAndTips) {
     // The tip grows, fades out and hides with its parts opaque again.
     scene.game().run(2.6);
     EXPECT_FALSE(page.tips->activeSelf());
-    EXPECT_EQ(page.tips->child(1).getComponent<engine::Text>()->color.a, 1);
+    EXPECT_EQ(page.tips->child(1).getComponent<engine::Text>()->color().a, 1);
 }
 
 TEST(CashOutPage, AmountsAreReadOnceOnEntry) {
@@ -124,11 +124,11 @@ TEST(GiftPage, AGiftShowsItsPictureNameAndProgressFromTheLedger) {
     QSDKManager::clearSentEvents();
     scene.press(page, "goods/3");
     EXPECT_TRUE(page.tips->activeSelf());
-    EXPECT_EQ(page.icon->sprite, page.my_sprite[3]);
+    EXPECT_EQ(page.icon->sprite(), page.my_sprite[3]);
     EXPECT_EQ(page.jdt->fillAmount(), 0.25f);
-    EXPECT_EQ(page.currentNumber->text, "2.5/10");
-    EXPECT_EQ(page.title->text, "Tablet");
-    EXPECT_TRUE(has(page.textChange->text, "10") && !has(page.textChange->text, "XX"));
+    EXPECT_EQ(page.currentNumber->text(), "2.5/10");
+    EXPECT_EQ(page.title->text(), "Tablet");
+    EXPECT_TRUE(has(page.textChange->text(), "10") && !has(page.textChange->text(), "XX"));
     const auto& events = QSDKManager::sentEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "c_redeemgifts");
