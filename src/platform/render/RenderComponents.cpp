@@ -36,12 +36,12 @@ void registerRenderComponents() {
         .field("depth", &Camera::depth)
         .field("clearColor", &Camera::clearColor);
     registry.add<SpriteRenderer>("SpriteRenderer")
-        .field("sprite", &SpriteRenderer::sprite_)
-        .field("color", &SpriteRenderer::color_)
-        .field("sortingOrder", &Renderer::sortingOrder_)
-        .field("flipX", &SpriteRenderer::flipX_)
-        .field("flipY", &SpriteRenderer::flipY_)
-        .field("size", &SpriteRenderer::size_);
+        .property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::setSprite)
+        .property("color", &SpriteRenderer::color, &SpriteRenderer::setColor)
+        .property("sortingOrder", &Renderer::sortingOrder, &Renderer::setSortingOrder)
+        .property("flipX", &SpriteRenderer::flipX, &SpriteRenderer::setFlipX)
+        .property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::setFlipY)
+        .property("size", &SpriteRenderer::size, &SpriteRenderer::setSize);
     registry.add<LineRenderer>("LineRenderer")
         .field("positions", &LineRenderer::positions)
         .field("useWorldSpace", &LineRenderer::useWorldSpace)
@@ -50,7 +50,7 @@ void registerRenderComponents() {
         .field("startColor", &LineRenderer::startColor)
         .field("endColor", &LineRenderer::endColor)
         .field("material", &LineRenderer::material)
-        .field("sortingOrder", &Renderer::sortingOrder_);
+        .property("sortingOrder", &Renderer::sortingOrder, &Renderer::setSortingOrder);
     registry.add<ParticleEmitter>("ParticleEmitter")
         .field("emissionRate", &ParticleEmitter::emissionRate)
         .field("lifetime", &ParticleEmitter::lifetime)
@@ -66,7 +66,7 @@ void registerRenderComponents() {
         .field("looping", &ParticleEmitter::looping)
         .field("duration", &ParticleEmitter::duration)
         .field("maxParticles", &ParticleEmitter::maxParticles)
-        .field("sortingOrder", &Renderer::sortingOrder_);
+        .property("sortingOrder", &Renderer::sortingOrder, &Renderer::setSortingOrder);
     registerMaterial(registry);
 }
 

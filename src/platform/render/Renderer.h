@@ -33,7 +33,6 @@ protected:
 
 private:
     friend class RendererList;
-    friend void registerRenderComponents();
 
     int sortingOrder_ = 0;
     // Where the world's renderer list keeps this renderer (see RendererList).

@@ -36,8 +36,6 @@ public:
     DrawMemo drawMemo;  // the last frame's draw, see DrawMemo
 
 private:
-    friend void registerRenderComponents();
-
     std::string sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;
