@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/backend/sdl/SdlBackend.h"
+#include "UiElement.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -33,14 +34,6 @@ using namespace engine;
 constexpr float kBallRadius = 0.295f;
 const char* const kBallSprites[] = {"ball_red", "ball_yellow", "ball_lv", "ball_blue", "ball_zi"};
 const char* const kDotSprites[] = {"dot_red", "dot_yellow", "dot_lv", "dot_blue", "dot_zi"};
-
-Object& uiElement(Scene& scene, Object& parent, Vec2 centre, Vec2 size) {
-    Object& obj = scene.createObject("element", &parent);
-    auto& rect = obj.addComponent<RectTransform>();
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(centre);
-    return obj;
-}
 
 void buildPlayFrame(Scene& scene) {
     Object& camObj = scene.createObject("Main Camera");
@@ -104,11 +97,11 @@ void buildPlayFrame(Scene& scene) {
     const char* const kUiSprites[] = {"panel", "button_green", "icon_coin", "star_on", "tab_home"};
     for (int i = 0; i < 100; ++i) {
         Vec2 at{-300.f + (i % 10) * 66, 560.f - (i / 10) * 40};
-        uiElement(scene, canvas, at, {60, 36}).addComponent<Image>().setSprite(kUiSprites[i % 5]);
+        benchUiElement(scene, canvas, at, {60, 36}).addComponent<Image>().setSprite(kUiSprites[i % 5]);
     }
     for (int i = 0; i < 50; ++i) {
         Vec2 at{-240.f + (i % 5) * 120, 120.f - (i / 5) * 40};
-        auto& text = uiElement(scene, canvas, at, {116, 36}).addComponent<Text>();
+        auto& text = benchUiElement(scene, canvas, at, {116, 36}).addComponent<Text>();
         text.setText("Level " + std::to_string(i + 1) + " $" + std::to_string(i * 25));
         text.setFontSize(22);
     }

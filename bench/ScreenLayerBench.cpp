@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "UiElement.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderContext.h"
 #include "platform/ui/Canvas.h"
@@ -22,14 +23,6 @@ namespace {
 
 using namespace engine;
 
-Object& element(Scene& scene, Object& parent, Vec2 centre, Vec2 size) {
-    Object& obj = scene.createObject("element", &parent);
-    auto& rect = obj.addComponent<RectTransform>();
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(centre);
-    return obj;
-}
-
 // Returns the label whose colour the marked variant changes.
 Text& buildScreens(Scene& scene) {
     Object& hud = scene.createObject("HUD");
@@ -37,19 +30,19 @@ Text& buildScreens(Scene& scene) {
     const char* const kSprites[] = {"panel", "button_green", "icon_coin", "star_on", "tab_home"};
     for (int i = 0; i < 100; ++i) {
         Vec2 at{-300.f + (i % 10) * 66, 560.f - (i / 10) * 40};
-        element(scene, hud, at, {60, 36}).addComponent<Image>().setSprite(kSprites[i % 5]);
+        benchUiElement(scene, hud, at, {60, 36}).addComponent<Image>().setSprite(kSprites[i % 5]);
     }
     Text* first = nullptr;
     for (int i = 0; i < 50; ++i) {
         Vec2 at{-240.f + (i % 5) * 120, 120.f - (i / 5) * 40};
-        auto& text = element(scene, hud, at, {116, 36}).addComponent<Text>();
+        auto& text = benchUiElement(scene, hud, at, {116, 36}).addComponent<Text>();
         text.setText("Level " + std::to_string(i + 1) + " $" + std::to_string(i * 25));
         text.setFontSize(22);
         if (!first) first = &text;
     }
     Object& arrow = scene.createObject("Arrow");
     arrow.addComponent<Canvas>().setSortingOrder(-1);
-    element(scene, arrow, {0, -400}, {80, 120}).addComponent<Image>().setSprite("icon_coin");
+    benchUiElement(scene, arrow, {0, -400}, {80, 120}).addComponent<Image>().setSprite("icon_coin");
     return *first;
 }
 
