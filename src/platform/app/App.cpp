@@ -12,11 +12,10 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
-#include "platform/render/WorldRedrawCheck.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/RedrawCheck.h"
 
 namespace engine {
 
@@ -293,11 +292,10 @@ int App::finish() {
     }
     if (!options_.screenshotFile.empty() && !backend_->screenshot(options_.screenshotFile)) code = 1;
     if (missedRedraws() > 0) {
-        Log::error("the screen layer drew " + std::to_string(missedRedraws()) +
-                   " frame(s) differently from what it kept with nothing marked as changed");
+        Log::error("the redraw check found " + std::to_string(missedRedraws()) +
+                   " drawing(s) that differed from what was kept with nothing marked as changed");
         code = 1;
     }
-    if (WorldRedrawCheck::failed()) code = 1;
     return code;
 }
 

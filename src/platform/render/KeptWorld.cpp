@@ -5,6 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldRedrawCheck.h"
@@ -83,7 +84,7 @@ void KeptWorld::record(RenderContext& context, const Camera& camera) {
     view_ = view;
     viewKept_ = context.records() && held && context.spriteGeneration() == view.spriteGeneration;
 
-    if (WorldRedrawCheck::enabled()) WorldRedrawCheck::compare(list, context, camera, start);
+    if (redrawCheckOn()) WorldRedrawCheck::compare(list, context, camera, start);
 }
 
 void KeptWorld::walk(RendererList& list, RenderContext& context, const Camera& camera, const Mark& start) {

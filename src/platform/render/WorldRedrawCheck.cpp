@@ -1,13 +1,11 @@
 #include "platform/render/WorldRedrawCheck.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RendererList.h"
@@ -15,9 +13,6 @@
 namespace engine::WorldRedrawCheck {
 
 namespace {
-
-std::optional<bool> g_enabled;
-int g_failures = 0;
 
 // Whether the commands [from, to) of `a` draw what `b`'s [bFrom, bTo) draw.
 bool sameCommands(const DisplayList& a, size_t from, size_t to, const DisplayList& b, size_t bFrom, size_t bTo) {
@@ -27,23 +22,7 @@ bool sameCommands(const DisplayList& a, size_t from, size_t to, const DisplayLis
     return true;
 }
 
-std::string pathOf(const Object& object) {
-    std::string path = object.name;
-    for (const Object* up = object.parent(); up; up = up->parent()) path = up->name + "/" + path;
-    return path;
-}
-
 }  // namespace
-
-bool enabled() {
-    if (!g_enabled) {
-        const char* value = std::getenv("HEXPOP_CHECK_REDRAW");
-        g_enabled = value && std::strcmp(value, "1") == 0;
-    }
-    return *g_enabled;
-}
-
-void setEnabled(bool on) { g_enabled = on; }
 
 void compare(RendererList& list, RenderContext& context, const Camera& camera, const DisplayList::Mark& start) {
     static DisplayList fresh;
@@ -62,24 +41,20 @@ void compare(RendererList& list, RenderContext& context, const Camera& camera, c
     const DisplayList& kept = context.recording();
     if (sameCommands(kept, start.commands, kept.commands().size(), fresh, 0, fresh.commands().size())) return;
 
-    ++g_failures;
     std::string who = "the world's order";
     size_t freshFrom = 0;
     for (size_t pos = 0; pos < order.size(); ++pos) {
         const RendererList::Slot& slot = slots[static_cast<size_t>(order[pos])];
         const size_t from = start.commands + slot.range.from.commands, to = start.commands + slot.range.to.commands;
         if (!sameCommands(kept, from, to, fresh, freshFrom, freshEnds[pos])) {
-            who = "'" + pathOf(slot.renderer->object()) + "'";
+            who = "'" + slot.renderer->object().path() + "'";
             break;
         }
         freshFrom = freshEnds[pos];
     }
     Log::error("world redraw check: the kept world differs from a fresh drawing at " + who +
                " (a change of its drawing was not marked)");
+    noteMissedRedraw();
 }
-
-int failures() { return g_failures; }
-bool failed() { return g_failures > 0; }
-void forgetFailures() { g_failures = 0; }
 
 }  // namespace engine::WorldRedrawCheck

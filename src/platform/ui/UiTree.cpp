@@ -8,7 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RedrawCheck.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/ui/Text.h"
 
 namespace engine {

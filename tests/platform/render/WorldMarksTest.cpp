@@ -14,7 +14,7 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/WorldRedrawCheck.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/render/WorldRenderer.h"
 
 namespace rendertest {
@@ -160,12 +160,12 @@ public:
 };
 
 TEST_F(WorldMarks, TheCheckNamesARendererWhoseChangeWasNotMarked) {
-    const bool wasChecking = engine::WorldRedrawCheck::enabled();
-    engine::WorldRedrawCheck::setEnabled(true);
+    const bool wasChecking = engine::redrawCheckOn();
+    engine::setRedrawCheck(true);
     sprite("red", {1, 0, 0});
     auto& fill = scene->createObject("unmarked").addComponent<UnmarkedFill>();
     settle();
-    const int before = engine::WorldRedrawCheck::failures();
+    const int before = engine::missedRedraws();
     std::string log;
     engine::Log::captureTo(&log);
     fill.color = {0, 1, 0, 1};
@@ -173,9 +173,9 @@ TEST_F(WorldMarks, TheCheckNamesARendererWhoseChangeWasNotMarked) {
     engine::drawWorld(*scene, *backend.context());
     backend.context()->takeFrame();
     engine::Log::captureTo(nullptr);
-    const int failures = engine::WorldRedrawCheck::failures() - before;
-    engine::WorldRedrawCheck::forgetFailures();  // this process's later runs must not end as failed
-    engine::WorldRedrawCheck::setEnabled(wasChecking);
+    const int failures = engine::missedRedraws() - before;
+    engine::forgetMissedRedraws();  // this process's later runs must not end as failed
+    engine::setRedrawCheck(wasChecking);
     EXPECT_EQ(failures, 1);
     EXPECT_NE(log.find("'unmarked'"), std::string::npos) << log;
 }

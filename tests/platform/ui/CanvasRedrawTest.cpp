@@ -14,7 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RedrawCheck.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/ui/UiTree.h"
 
 using namespace engine;

@@ -15,7 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RedrawCheck.h"
+#include "platform/render/RedrawCheck.h"
 
 using namespace engine;
 using uitest::SoftwareFrame;

@@ -1,4 +1,4 @@
-#include "platform/ui/RedrawCheck.h"
+#include "platform/render/RedrawCheck.h"
 
 #include <cstdlib>
 #include <cstring>
