@@ -22,12 +22,10 @@ DrawnContext DrawnContext::of(const RenderContext& context) {
             context.currentClip()};
 }
 
-bool DrawnContext::matches(const RenderContext& context) const {
-    const float scale = context.outputScale();
-    const Vec2 offset = context.outputOffset();
-    return serial == context.serial() && spriteGeneration == context.spriteGeneration() &&
-           sameBits(&outScale, &scale, sizeof scale) && sameBits(&outOffset, &offset, sizeof offset) &&
-           sameBits(&clip, &context.currentClip(), sizeof clip);
+bool DrawnContext::sameAs(const DrawnContext& other) const {
+    return serial == other.serial && spriteGeneration == other.spriteGeneration &&
+           sameBits(&outScale, &other.outScale, sizeof outScale) && sameBits(&outOffset, &other.outOffset, sizeof outOffset) &&
+           sameBits(&clip, &other.clip, sizeof clip);
 }
 
 bool DrawMemo::repeatBytes(const void* key, size_t size, const std::string& name, const std::string& text,

@@ -28,7 +28,9 @@ struct DrawnContext {
     Vec2 outOffset{};
     SDL_Rect clip{};
     static DrawnContext of(const RenderContext& context);
-    bool matches(const RenderContext& context) const;
+    bool matches(const RenderContext& context) const { return sameAs(of(context)); }
+    // Bit for bit, field by field.
+    bool sameAs(const DrawnContext& other) const;
 };
 
 class DrawMemo {

@@ -38,11 +38,7 @@ bool within(const Mark& m, const KeptDraws& kept) {
 
 KeptWorld::View KeptWorld::viewOf(const RenderContext& context, const Camera& camera) {
     View v;
-    v.context = context.serial();
-    v.spriteGeneration = context.spriteGeneration();
-    v.outScale = context.outputScale();
-    v.outOffset = context.outputOffset();
-    v.clip = context.currentClip();
+    v.drawn = DrawnContext::of(context);
     v.camera = &camera;
     v.cameraPosition = camera.transform().position();
     v.cameraTurn = camera.transform().rotationZ();
@@ -53,8 +49,7 @@ KeptWorld::View KeptWorld::viewOf(const RenderContext& context, const Camera& ca
 bool KeptWorld::sameView(const View& a, const View& b) {
     // Bit for bit, field by field (the struct has padding).
     auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-    return a.context == b.context && a.spriteGeneration == b.spriteGeneration && same(a.outScale, b.outScale) &&
-           same(a.outOffset, b.outOffset) && same(a.clip, b.clip) && a.camera == b.camera &&
+    return a.drawn.sameAs(b.drawn) && a.camera == b.camera &&
            same(a.cameraPosition, b.cameraPosition) && same(a.cameraTurn, b.cameraTurn) &&
            same(a.cameraSize, b.cameraSize);
 }
@@ -82,7 +77,7 @@ void KeptWorld::record(RenderContext& context, const Camera& camera) {
     }
     // A drawing that let a sprite size go leaves the others' kept draws naming what the cache no longer holds.
     view_ = view;
-    viewKept_ = context.records() && held && context.spriteGeneration() == view.spriteGeneration;
+    viewKept_ = context.records() && held && context.spriteGeneration() == view.drawn.spriteGeneration;
 
     if (redrawCheckOn()) WorldRedrawCheck::compare(list, context, camera, start);
 }

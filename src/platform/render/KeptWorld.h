@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DisplayList.h"
+#include "platform/render/DrawMemo.h"
 #include "platform/render/RendererList.h"
 
 namespace engine {
@@ -38,10 +39,7 @@ public:
 private:
     // What every renderer's drawing reads besides its own fields and transforms.
     struct View {
-        std::uint64_t context = 0, spriteGeneration = 0;
-        float outScale = 0;
-        Vec2 outOffset{};
-        SDL_Rect clip{};
+        DrawnContext drawn;
         const Camera* camera = nullptr;
         Vec3 cameraPosition{};
         float cameraTurn = 0, cameraSize = 0;
