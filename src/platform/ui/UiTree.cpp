@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/RedrawCheck.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/render/RedrawCheck.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
