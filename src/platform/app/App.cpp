@@ -189,9 +189,13 @@ void App::frame(double realSeconds) {
     // is the scene asked when it has work again (a walk over its routines and
     // tweens); a moving scene just has its frame request taken.
     const bool mayIdle = !changed && !inputActive && !playing;
-    const double nextWork = mayIdle ? scene_->takeSecondsToNextWork() : scene_->takeFrameRequest();
-    idle_ = mayIdle && nextWork > 0;
-    idleWait_ = std::min(kIdleTick, nextWork);
+    const Scene::NextWork next = mayIdle ? scene_->takeNextWork() : Scene::NextWork{scene_->takeFrameRequest(), false};
+    idle_ = mayIdle && (next.seconds > 0 || next.loopsOnly);
+    // A slow endless loop (a ball pulsing a pixel every few frames) shows
+    // nothing in most frames: after one of those the next comes a display
+    // period later. Each change it makes still shows, at most a period late;
+    // anything faster changes the picture every frame and keeps the full rate.
+    idleWait_ = next.seconds > 0 ? std::min(kIdleTick, next.seconds) : kLoopStretch;
     if (PlayerPrefs* prefs = PlayerPrefs::opened())
         prefs->autosave(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
     if (scene_->quitRequested() && !quit_) handle({AppEvent::Kind::Quit});

@@ -8,6 +8,8 @@
 // Scene::takeSecondsToNextWork), the loop waits for the next event or timer
 // instead of running at the display's rate. It still ticks the scene a few
 // times a second, so components that keep time in their own update go on.
+// While only endless loops move, a frame that showed nothing is followed one
+// display period later (kLoopStretch).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -29,6 +31,9 @@ public:
     static constexpr double kFixedStep = 1.0 / 60.0;
     // The longest an idle window waits between two frames.
     static constexpr double kIdleTick = 1.0 / 20.0;
+    // The wait after a frame that showed nothing while only endless loops
+    // move (Scene::NextWork::loopsOnly): one display period more.
+    static constexpr double kLoopStretch = 1.0 / 60.0;
 
     explicit App(AppOptions options);
     ~App();

@@ -231,12 +231,19 @@ void Scene::flushDestroyed() {
     }
 }
 
-double Scene::takeSecondsToNextWork() {
+Scene::NextWork Scene::takeNextWork() {
     bool now = std::exchange(frameRequested_, false);
     now = now || !pendingStart_.empty() || !pendingDestroy_.empty() || !pendingDestroyComponents_.empty();
-    for (SceneSystem* s : systemOrder_) now = now || s->busy();
+    const bool requested = now;
+    bool loopsOnly = true, systemBusy = false;
+    for (SceneSystem* s : systemOrder_)
+        if (s->busy()) {
+            systemBusy = true;
+            loopsOnly = loopsOnly && s->busyOnlyWithLoops();
+        }
+    now = now || systemBusy;
     const RoutineScheduler::NextWake routines = routines_.nextWake();
-    if (now || routines.now) return 0;
+    if (now || routines.now) return {0, systemBusy && loopsOnly && !requested && !routines.now};
 
     constexpr double kNever = std::numeric_limits<double>::infinity();
     // Game-time deadlines pass at the time scale; at 0 they do not pass at all.
@@ -247,7 +254,7 @@ double Scene::takeSecondsToNextWork() {
                               std::max(0.0, routines.realDeadline - time_.realtimeSinceStartup));
     for (const Delayed& d : delayed_)
         if (d.obj) seconds = std::min(seconds, inGameTime(d.at));
-    return seconds;
+    return {seconds, false};
 }
 
 void Scene::deleteTornDown(const std::vector<Object*>& doomed) {

@@ -24,6 +24,11 @@ public:
     // True while the system has work for the next frame (a tween running):
     // a window's main loop then goes on at the display's rate instead of idling.
     virtual bool busy() const { return false; }
+    // True while all the system is busy with is endless motion already under
+    // way (a pulse looping for ever): nothing in it starts or ends on a frame
+    // of its own, so a frame of it that showed nothing may be followed a
+    // display period later.
+    virtual bool busyOnlyWithLoops() const { return false; }
 };
 
 // Told of changes to the transforms marked with a world stamp (see Transform::worldStamp).
@@ -78,7 +83,16 @@ public:
     // a condition, starts or destruction pending), otherwise until the
     // earliest routine wait or delayed destruction ends; infinity when
     // nothing is due. Clears the requests.
-    double takeSecondsToNextWork();
+    double takeSecondsToNextWork() { return takeNextWork().seconds; }
+    struct NextWork {
+        double seconds = 0;      // as takeSecondsToNextWork
+        bool loopsOnly = false;  // needed at once only by busy systems' endless motion under way
+    };
+    // The same, and whether the work needed at once is only endless loops
+    // already moving (no request, no routine waiting a frame, nothing
+    // starting or being destroyed): a window may stretch the wait after a
+    // frame of them that showed nothing. Clears the requests.
+    NextWork takeNextWork();
     // Clears the requests alone, for a frame that goes on at once anyway; 0.
     double takeFrameRequest() {
         frameRequested_ = false;

@@ -72,6 +72,16 @@ bool TweenScheduler::busy() const {
     return false;
 }
 
+bool TweenScheduler::busyOnlyWithLoops() const {
+    if (!incoming_.empty()) return false;
+    const long long frame = scene_.time().frameCount;
+    for (const auto& t : tweens_) {
+        if (t->finished()) continue;
+        if (!t->targetAlive() || !t->endless() || !t->started() || t->createdFrame >= frame) return false;
+    }
+    return true;
+}
+
 void TweenScheduler::step() {
     if (stepping_) return;
     stepping_ = true;

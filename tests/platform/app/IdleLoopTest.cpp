@@ -15,9 +15,12 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/routine/Routine.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiTweens.h"
 
 namespace {
 
@@ -102,12 +105,19 @@ struct Square : Component {
     }
 };
 
+// Asks for every frame: a scene that may never stretch its frames.
+struct FrameAsker : Component {
+    void update() override { object().scene().requestFrame(); }
+};
+
 struct IdleRun {
     FakeClock clock;
     ScriptedWindow* window = nullptr;
     std::unique_ptr<App> app;
 
-    IdleRun(std::vector<double> presses, double blueAfter, double until) {
+    // `pulse`: a second square fades a little and back for ever, so slowly
+    // that its colour changes every nine frames or so; `everyFrame`: the scene asks for every frame.
+    IdleRun(std::vector<double> presses, double blueAfter, double until, bool pulse = false, bool everyFrame = false) {
         AppOptions options;
         options.headless = true;  // no audio device; the window below does the drawing
         app = std::make_unique<App>(options);
@@ -129,6 +139,14 @@ struct IdleRun {
         s.image = &square.addComponent<Image>();
         s.image->setColor({1, 1, 1, 1});
         s.blueAfter = blueAfter;
+        if (pulse) {
+            Object& glowObject = scene.createObject("Glow", &canvas);
+            glowObject.addComponent<RectTransform>().setAnchoredPosition({0, 300});  // beside the square
+            Image& glow = glowObject.addComponent<Image>();
+            glow.setColor({1, 1, 1, 1});
+            doColor(glow, {0.95f, 0.95f, 0.95f, 1}, 2).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
+        }
+        if (everyFrame) square.addComponent<FrameAsker>();
         app->onFrame([this, until](Scene&) {
             if (clock.now >= until) app->requestQuit();
         });
@@ -149,6 +167,12 @@ struct IdleRun {
         for (const auto& f : window->frames)
             if (f.changed && f.at >= t) return f.at;
         return -1;
+    }
+    std::vector<double> shownTimes(double from, double to) const {
+        std::vector<double> times;
+        for (const auto& f : window->frames)
+            if (f.changed && f.at >= from && f.at < to) times.push_back(f.at);
+        return times;
     }
 };
 
@@ -171,6 +195,33 @@ TEST(IdleLoop, ARoutineWaitingSecondsWakesOnTimeWhileIdle) {
     EXPECT_GE(shown, 0.73 - 1e-9);
     EXPECT_LE(shown, 0.73 + kFrame + 1e-9);
     EXPECT_EQ(run.shownBetween(0.2, 0.73), 0);
+}
+
+TEST(IdleLoop, ASlowEndlessLoopRunsFewerFramesAndStillShowsEachChangeWithinAFrame) {
+    IdleRun stretched({}, -1, 4.2, true);
+    IdleRun everyFrame({}, -1, 4.2, true, true);
+    // The same changes, each shown where the full-rate run shows it or one frame later.
+    const std::vector<double> want = everyFrame.shownTimes(0.2, 4.0);
+    const std::vector<double> got = stretched.shownTimes(0.2, 4.0 + kFrame + 1e-9);
+    ASSERT_GE(want.size(), 8u) << "the pulse changes the picture now and then";
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_GE(got[i], want[i] - 1e-9) << i;
+        EXPECT_LE(got[i], want[i] + kFrame + 1e-9) << i;
+    }
+    // Still frames are followed a period later, never more: between 30 and 60 frames a second.
+    const int frames = stretched.framesBetween(0.2, 4.0);
+    EXPECT_GE(frames, static_cast<int>(3.8 * 30));
+    EXPECT_LE(frames, static_cast<int>(3.8 * 40)) << "the stretch saves frames";
+    EXPECT_GE(everyFrame.framesBetween(0.2, 4.0), static_cast<int>(3.8 * 60) - 1);
+    for (double w : stretched.window->waits) EXPECT_LE(w, App::kLoopStretch + 1e-9);
+}
+
+TEST(IdleLoop, AClickDuringASlowLoopShowsWithinAFrame) {
+    IdleRun run({1.5}, -1, 2.0, true);
+    const double woke = run.firstShownAfter(1.5 - 1e-9);
+    EXPECT_GE(woke, 1.5 - 1e-9);
+    EXPECT_LE(woke, 1.5 + kFrame + 1e-9);
 }
 
 }  // namespace

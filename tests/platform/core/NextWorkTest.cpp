@@ -1,9 +1,11 @@
 // What a scene tells an idling window about its next work: at once while
-// something moves, otherwise when its earliest timer is due.
+// something moves, otherwise when its earliest timer is due; and whether what
+// moves is only endless loops already under way.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEmitter.h"
@@ -15,6 +17,10 @@ namespace {
 using namespace engine;
 
 struct Waiter : Component {
+    std::function<void(Waiter&)> onFirstUpdate;
+    void update() override {
+        if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)(*this);
+    }
     Routine waitThen(double seconds) { co_await wait(seconds); }
     Routine waitRealThen(double seconds) { co_await waitRealtime(seconds); }
     Routine frameThen() { co_await nextFrame(); co_await nextFrame(); }
@@ -23,7 +29,8 @@ struct Waiter : Component {
 struct WorkCase {
     const char* name;
     std::function<void(Scene&, Waiter&)> setUp;
-    double seconds;  // expected, after one frame of 1/60 s
+    double seconds;          // expected, after one frame of 1/60 s
+    bool loopsOnly = false;  // expected
 };
 
 class NextWork : public ::testing::TestWithParam<WorkCase> {};
@@ -34,9 +41,10 @@ TEST_P(NextWork, IsWhatTheSceneWaitsFor) {
     Waiter& w = o.addComponent<Waiter>();
     GetParam().setUp(scene, w);
     scene.tick(1.0 / 60);
-    const double got = scene.takeSecondsToNextWork();
-    if (std::isinf(GetParam().seconds)) EXPECT_TRUE(std::isinf(got)) << got;
-    else EXPECT_NEAR(got, GetParam().seconds, 1e-6);
+    const Scene::NextWork got = scene.takeNextWork();
+    if (std::isinf(GetParam().seconds)) EXPECT_TRUE(std::isinf(got.seconds)) << got.seconds;
+    else EXPECT_NEAR(got.seconds, GetParam().seconds, 1e-6);
+    EXPECT_EQ(got.loopsOnly, GetParam().loopsOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +69,32 @@ INSTANTIATE_TEST_SUITE_P(
         WorkCase{"ADelayedDestruction", [](Scene& s, Waiter& w) { s.destroy(w.object(), 0.5f); }, 0.5 - 1.0 / 60},
         WorkCase{"ARunningTween", [](Scene&, Waiter& w) { doLocalMove(w.object(), {1, 0, 0}, 1); }, 0},
         WorkCase{"AnEndlessTweenOnAShownObject",
-                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); }, 0},
+                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); }, 0, true},
+        WorkCase{"AnEndlessTweenMadeThisFrame",
+                 [](Scene&, Waiter& w) {
+                     w.onFirstUpdate = [](Waiter& self) { doScale(self.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); };
+                 },
+                 0},
+        WorkCase{"AnEndlessTweenWaitingOutItsDelay",
+                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo).setDelay(1); }, 0},
+        WorkCase{"AnEndlessTweenBesideOneThatEnds",
+                 [](Scene& s, Waiter& w) {
+                     doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo);
+                     doLocalMove(s.createObject("mover"), {1, 0, 0}, 1);
+                 },
+                 0},
+        WorkCase{"AnEndlessTweenBesideARoutineWaitingAFrame",
+                 [](Scene&, Waiter& w) {
+                     doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo);
+                     w.startRoutine(w.frameThen());
+                 },
+                 0},
+        WorkCase{"AnEndlessTweenBesidePlayingParticles",
+                 [](Scene& s, Waiter& w) {
+                     doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo);
+                     s.createObject("fx").addComponent<ParticleEmitter>();
+                 },
+                 0},
         WorkCase{"AnEndlessTweenOnAHiddenObject",
                  [](Scene& s, Waiter& w) {
                      Object& hidden = s.createObject("hidden");
