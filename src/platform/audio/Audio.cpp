@@ -28,7 +28,11 @@ const Audio* deviceHolder = nullptr;
 // the mixing thread four times the work, for no sound the files have.
 constexpr int kMixRate = 22050;
 constexpr int kMixChannels = 1;
-constexpr int kMixSamples = 512;  // about 23 ms a buffer
+// About 46 ms a buffer: the mixing thread wakes 21 times a second. Each
+// wake costs a window that otherwise sleeps between frames more than the
+// mixing itself (half the buffer, 23 ms, woke it twice as often for the same
+// sound), and a pop heard 46 ms after its burst still lands with it.
+constexpr int kMixSamples = 1024;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
