@@ -159,6 +159,7 @@ bool SdlBackend::adoptRenderer() {
     setReadableTextures(renderer_, software_ && !keepFrame_);
     if (context_) context_->attachRenderer(renderer_);
     else context_ = std::make_unique<RenderContext>(renderer_);
+    if (software_ && !keepFrame_) x11Present_ = std::make_unique<X11Present>(window_);
     SDL_ShowWindow(window_);
     Log::info("window backend: " + name() + (vsync_ ? " with vsync" : holdRate_ ? ", paced at 60 fps" : "") +
               (choice_.reason.empty() ? "" : " (" + choice_.reason + ")"));
@@ -171,6 +172,7 @@ void SdlBackend::close() {
     if (madeRenderer_) SDL_DestroyRenderer(std::exchange(madeRenderer_, nullptr));
     rendererFailed_ = false;
     context_.reset();  // its textures belong to the renderer
+    x11Present_.reset();  // before the window it shows
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) {
         setReadableTextures(renderer_, false);
@@ -461,6 +463,12 @@ void SdlBackend::present() {
     const FrameDamage& damage = composer_.lastDamage();
     if (software_ && !keepFrame_ && !exposed_ && !damage.full && !damage.rects.empty()) {
         SDL_RenderFlush(renderer_);
+        // Up to a quarter of the window travels in the request; more goes
+        // through SDL's shared memory (see X11Present.h).
+        long long area = 0;
+        for (const SDL_Rect& r : damage.rects) area += static_cast<long long>(r.w) * r.h;
+        const bool small = area * 4 <= static_cast<long long>(outputWidth_) * outputHeight_;
+        if (small && x11Present_ && x11Present_->show(SDL_GetWindowSurface(window_), damage.rects)) return;
         SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(), static_cast<int>(damage.rects.size()));
         return;
     }

@@ -15,6 +15,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/PerformanceOverlay.h"
 #include "platform/backend/sdl/RendererChoice.h"
+#include "platform/backend/sdl/X11Present.h"
 #include "platform/render/FrameComposer.h"
 #include "platform/render/RenderContext.h"
 
@@ -97,6 +98,7 @@ private:
     PerformanceOverlay overlay_;
     double drawSeconds_ = 0;  // the last frame's drawing
     FrameComposer composer_;
+    std::unique_ptr<X11Present> x11Present_;  // a software window's small changes, on X11
     int outputWidth_ = 0, outputHeight_ = 0;  // the window's pixels at the last frame
     bool exposed_ = false;  // the window must be shown again
     double redrawnShare_ = 0;  // summed over the frames shown since the last report
