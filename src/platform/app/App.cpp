@@ -190,12 +190,15 @@ void App::frame(double realSeconds) {
     // tweens); a moving scene just has its frame request taken.
     const bool mayIdle = !changed && !inputActive && !playing;
     const Scene::NextWork next = mayIdle ? scene_->takeNextWork() : Scene::NextWork{scene_->takeFrameRequest(), false};
-    idle_ = mayIdle && (next.seconds > 0 || next.loopsOnly);
-    // A slow endless loop (a ball pulsing a pixel every few frames) shows
-    // nothing in most frames: after one of those the next comes a display
-    // period later. Each change it makes still shows, at most a period late;
-    // anything faster changes the picture every frame and keeps the full rate.
-    idleWait_ = next.seconds > 0 ? std::min(kIdleTick, next.seconds) : kLoopStretch;
+    stillFrames_ = mayIdle ? stillFrames_ + 1 : 0;
+    // Slow steady motion (a ball shrinking a pixel every few frames) shows
+    // nothing in most frames. Two of those in a row tell that it changes the
+    // picture at most every other frame: the next frame may then come a
+    // display period later and still show each change, at most a period
+    // late. Anything faster, starting or speeding up keeps the full rate.
+    stretched_ = mayIdle && next.seconds <= 0 && next.steadyOnly && stillFrames_ >= 2;
+    idle_ = mayIdle && (next.seconds > 0 || stretched_);
+    idleWait_ = std::min(kIdleTick, next.seconds);
     if (PlayerPrefs* prefs = PlayerPrefs::opened())
         prefs->autosave(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
     if (scene_->quitRequested() && !quit_) handle({AppEvent::Kind::Quit});
@@ -218,7 +221,8 @@ int App::run() {
     while (!quit_ && (options_.frames < 0 || scene_->time().frameCount < options_.frames)) {
         double dt = kFixedStep;
         if (backend_->paced()) {
-            if (idle_) backend_->waitForEvent(idleWait_);
+            // A stretched frame is followed two display periods after it began.
+            if (idle_) backend_->waitForEvent(stretched_ ? std::max(0.0, last + kStillStretch - now()) : idleWait_);
             const double t = now();
             dt = steps_.next(t - last);
             last = t;

@@ -8,8 +8,8 @@
 // Scene::takeSecondsToNextWork), the loop waits for the next event or timer
 // instead of running at the display's rate. It still ticks the scene a few
 // times a second, so components that keep time in their own update go on.
-// While only endless loops move, a frame that showed nothing is followed one
-// display period later (kLoopStretch).
+// While only slow steady motion goes on, two frames in a row that showed
+// nothing stretch the next frame to two display periods (kStillStretch).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -31,9 +31,10 @@ public:
     static constexpr double kFixedStep = 1.0 / 60.0;
     // The longest an idle window waits between two frames.
     static constexpr double kIdleTick = 1.0 / 20.0;
-    // The wait after a frame that showed nothing while only endless loops
-    // move (Scene::NextWork::loopsOnly): one display period more.
-    static constexpr double kLoopStretch = 1.0 / 60.0;
+    // From the start of a frame to the next after two frames that showed
+    // nothing while only steady motion goes on (Scene::NextWork::steadyOnly):
+    // two display periods.
+    static constexpr double kStillStretch = 2.0 / 60.0;
 
     explicit App(AppOptions options);
     ~App();
@@ -112,6 +113,8 @@ private:
     bool idle_ = false;
     bool lastFrameChanged_ = false;
     double idleWait_ = 0;  // seconds an idle loop waits at most before the next frame
+    int stillFrames_ = 0;     // frames in a row that showed nothing, without input
+    bool stretched_ = false;  // the next frame comes kStillStretch after this one began
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -232,18 +232,16 @@ void Scene::flushDestroyed() {
 }
 
 Scene::NextWork Scene::takeNextWork() {
-    bool now = std::exchange(frameRequested_, false);
-    now = now || !pendingStart_.empty() || !pendingDestroy_.empty() || !pendingDestroyComponents_.empty();
-    const bool requested = now;
-    bool loopsOnly = true, systemBusy = false;
+    bool requested = std::exchange(frameRequested_, false);
+    requested = requested || !pendingStart_.empty() || !pendingDestroy_.empty() || !pendingDestroyComponents_.empty();
+    bool systemBusy = false, steadily = true;
     for (SceneSystem* s : systemOrder_)
         if (s->busy()) {
             systemBusy = true;
-            loopsOnly = loopsOnly && s->busyOnlyWithLoops();
+            steadily = steadily && s->busyOnlySteadily();
         }
-    now = now || systemBusy;
     const RoutineScheduler::NextWake routines = routines_.nextWake();
-    if (now || routines.now) return {0, systemBusy && loopsOnly && !requested && !routines.now};
+    if (requested || systemBusy || routines.now) return {0, !requested && !routines.now && steadily};
 
     constexpr double kNever = std::numeric_limits<double>::infinity();
     // Game-time deadlines pass at the time scale; at 0 they do not pass at all.

@@ -24,11 +24,12 @@ public:
     // True while the system has work for the next frame (a tween running):
     // a window's main loop then goes on at the display's rate instead of idling.
     virtual bool busy() const { return false; }
-    // True while all the system is busy with is endless motion already under
-    // way (a pulse looping for ever): nothing in it starts or ends on a frame
-    // of its own, so a frame of it that showed nothing may be followed a
-    // display period later.
-    virtual bool busyOnlyWithLoops() const { return false; }
+    // True while all the system is busy with is motion at one steady rate
+    // that has already moved for two frames or more (a linear tween under
+    // way): two frames of it that showed nothing then tell that it changes
+    // the picture at most every other frame, so the next frame may come a
+    // display period later without missing a change.
+    virtual bool busyOnlySteadily() const { return false; }
 };
 
 // Told of changes to the transforms marked with a world stamp (see Transform::worldStamp).
@@ -85,13 +86,14 @@ public:
     // nothing is due. Clears the requests.
     double takeSecondsToNextWork() { return takeNextWork().seconds; }
     struct NextWork {
-        double seconds = 0;      // as takeSecondsToNextWork
-        bool loopsOnly = false;  // needed at once only by busy systems' endless motion under way
+        double seconds = 0;       // as takeSecondsToNextWork
+        bool steadyOnly = false;  // needed at once only for steady motion under way
     };
-    // The same, and whether the work needed at once is only endless loops
-    // already moving (no request, no routine waiting a frame, nothing
-    // starting or being destroyed): a window may stretch the wait after a
-    // frame of them that showed nothing. Clears the requests.
+    // The same, and whether the work needed at once is only steady motion
+    // already under way (SceneSystem::busyOnlySteadily; no request, no
+    // routine waiting a frame, nothing starting or being destroyed): a
+    // window may stretch its frames while they show nothing. Clears the
+    // requests.
     NextWork takeNextWork();
     // Clears the requests alone, for a frame that goes on at once anyway; 0.
     double takeFrameRequest() {

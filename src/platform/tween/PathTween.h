@@ -15,6 +15,7 @@ public:
 
 private:
     void begin() override;
+    bool steady() const override { return false; }
     void apply(int pass, float eased) override;
 
     PositionAccessor position_;

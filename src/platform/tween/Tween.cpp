@@ -46,6 +46,7 @@ bool Tween::advance(double dt) {
         started_ = true;
         begin();
     }
+    ++stepsMoved_;
     const double t = std::max(0.0, clock_ - delay_);
     if (duration_ <= 0) {
         // Nothing to animate: land on the end at once (an endless zero-length

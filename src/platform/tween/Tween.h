@@ -43,6 +43,11 @@ public:
     bool started() const { return started_; }
     int completedLoops() const { return completedLoops_; }
     bool endless() const { return loops_ < 0; }
+    // Steps in which the tween has moved its value (its delay over).
+    int stepsMoved() const { return stepsMoved_; }
+    // Moves its value at one rate: a linear ease. A jump's arc or a path's
+    // curve speeds up and slows down whatever the ease.
+    virtual bool steady() const { return ease_ == Ease::Linear && !curve_; }
 
     // Moves the timeline on by `dt` seconds and applies the value. Returns true
     // when this step reached the end (the caller then runs the completion).
@@ -93,6 +98,7 @@ private:
 
     double clock_ = 0;  // seconds since the first step, delay included
     bool started_ = false;
+    int stepsMoved_ = 0;
     bool finished_ = false;
     int completedLoops_ = 0;
 };

@@ -72,12 +72,11 @@ bool TweenScheduler::busy() const {
     return false;
 }
 
-bool TweenScheduler::busyOnlyWithLoops() const {
+bool TweenScheduler::busyOnlySteadily() const {
     if (!incoming_.empty()) return false;
-    const long long frame = scene_.time().frameCount;
     for (const auto& t : tweens_) {
-        if (t->finished()) continue;
-        if (!t->targetAlive() || !t->endless() || !t->started() || t->createdFrame >= frame) return false;
+        if (t->finished() || (t->endless() && onHiddenObject(*t))) continue;
+        if (!t->targetAlive() || !t->steady() || t->stepsMoved() < 2) return false;
     }
     return true;
 }

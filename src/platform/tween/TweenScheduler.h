@@ -44,10 +44,9 @@ public:
     // endless one on an object hidden in the hierarchy does neither (it goes
     // on with the frames there are, and is where it should be when shown).
     bool busy() const override;
-    // Every tween that keeps the scheduler busy loops for ever and has begun
-    // and moved at least once: none is waiting out a delay or about to take
-    // its first step, and none ends on a frame of its own.
-    bool busyOnlyWithLoops() const override;
+    // Every tween that keeps the scheduler busy is steady and has moved in
+    // two steps or more.
+    bool busyOnlySteadily() const override;
     void step() override;
 
     // --- transform tweens (the target is the object) ---

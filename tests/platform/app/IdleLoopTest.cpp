@@ -115,9 +115,9 @@ struct IdleRun {
     ScriptedWindow* window = nullptr;
     std::unique_ptr<App> app;
 
-    // `pulse`: a second square fades a little and back for ever, so slowly
-    // that its colour changes every nine frames or so; `everyFrame`: the scene asks for every frame.
-    IdleRun(std::vector<double> presses, double blueAfter, double until, bool pulse = false, bool everyFrame = false) {
+    // `pulseLow` (if set): a second square fades to that grey over 2 s and
+    // back, linearly, for ever; `everyFrame`: the scene asks for every frame.
+    IdleRun(std::vector<double> presses, double blueAfter, double until, float pulseLow = 0, bool everyFrame = false) {
         AppOptions options;
         options.headless = true;  // no audio device; the window below does the drawing
         app = std::make_unique<App>(options);
@@ -139,12 +139,12 @@ struct IdleRun {
         s.image = &square.addComponent<Image>();
         s.image->setColor({1, 1, 1, 1});
         s.blueAfter = blueAfter;
-        if (pulse) {
+        if (pulseLow > 0) {
             Object& glowObject = scene.createObject("Glow", &canvas);
             glowObject.addComponent<RectTransform>().setAnchoredPosition({0, 300});  // beside the square
             Image& glow = glowObject.addComponent<Image>();
             glow.setColor({1, 1, 1, 1});
-            doColor(glow, {0.95f, 0.95f, 0.95f, 1}, 2).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
+            doColor(glow, {pulseLow, pulseLow, pulseLow, 1}, 2).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
         }
         if (everyFrame) square.addComponent<FrameAsker>();
         app->onFrame([this, until](Scene&) {
@@ -197,10 +197,19 @@ TEST(IdleLoop, ARoutineWaitingSecondsWakesOnTimeWhileIdle) {
     EXPECT_EQ(run.shownBetween(0.2, 0.73), 0);
 }
 
-TEST(IdleLoop, ASlowEndlessLoopRunsFewerFramesAndStillShowsEachChangeWithinAFrame) {
-    IdleRun stretched({}, -1, 4.2, true);
-    IdleRun everyFrame({}, -1, 4.2, true, true);
-    // The same changes, each shown where the full-rate run shows it or one frame later.
+struct PulseCase {
+    const char* name;
+    float low;          // the grey the square fades to in 2 s
+    int maxPerSecond;   // frames a second the window may run at most
+};
+
+class SteadyMotion : public ::testing::TestWithParam<PulseCase> {};
+
+// A run that stretches its frames shows the same changes as one at the full
+// rate, each where that one shows it or a frame later.
+TEST_P(SteadyMotion, ShowsEveryChangeWithinAFrame) {
+    IdleRun stretched({}, -1, 4.2, GetParam().low);
+    IdleRun everyFrame({}, -1, 4.2, GetParam().low, true);
     const std::vector<double> want = everyFrame.shownTimes(0.2, 4.0);
     const std::vector<double> got = stretched.shownTimes(0.2, 4.0 + kFrame + 1e-9);
     ASSERT_GE(want.size(), 8u) << "the pulse changes the picture now and then";
@@ -209,16 +218,26 @@ TEST(IdleLoop, ASlowEndlessLoopRunsFewerFramesAndStillShowsEachChangeWithinAFram
         EXPECT_GE(got[i], want[i] - 1e-9) << i;
         EXPECT_LE(got[i], want[i] + kFrame + 1e-9) << i;
     }
-    // Still frames are followed a period later, never more: between 30 and 60 frames a second.
+    // A frame is never more than a period late: at least 30 frames a second.
     const int frames = stretched.framesBetween(0.2, 4.0);
     EXPECT_GE(frames, static_cast<int>(3.8 * 30));
-    EXPECT_LE(frames, static_cast<int>(3.8 * 40)) << "the stretch saves frames";
+    EXPECT_LE(frames, static_cast<int>(3.8 * GetParam().maxPerSecond));
     EXPECT_GE(everyFrame.framesBetween(0.2, 4.0), static_cast<int>(3.8 * 60) - 1);
-    for (double w : stretched.window->waits) EXPECT_LE(w, App::kLoopStretch + 1e-9);
+    for (double w : stretched.window->waits) EXPECT_LE(w, App::kStillStretch / 2 + 1e-9) << "a frame is never more than a period late";
 }
 
-TEST(IdleLoop, AClickDuringASlowLoopShowsWithinAFrame) {
-    IdleRun run({1.5}, -1, 2.0, true);
+INSTANTIATE_TEST_SUITE_P(
+    IdleLoop, SteadyMotion,
+    ::testing::Values(
+        // A change every nine frames or so: the window runs well under 60 frames a second.
+        PulseCase{"SlowRunsFewerFrames", 0.95f, 42},
+        // A change in seven frames of ten: single still frames only, which
+        // could hide a change coming in the very next frame: the full rate.
+        PulseCase{"QuickerKeepsTheFullRate", 0.67f, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IdleLoop, AClickDuringSlowSteadyMotionShowsWithinAFrame) {
+    IdleRun run({1.5}, -1, 2.0, 0.95f);
     const double woke = run.firstShownAfter(1.5 - 1e-9);
     EXPECT_GE(woke, 1.5 - 1e-9);
     EXPECT_LE(woke, 1.5 + kFrame + 1e-9);

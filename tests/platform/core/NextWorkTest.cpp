@@ -1,6 +1,6 @@
 // What a scene tells an idling window about its next work: at once while
 // something moves, otherwise when its earliest timer is due; and whether what
-// moves is only endless loops already under way.
+// moves is only steady motion already under way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/routine/Routine.h"
+#include "platform/tween/TweenScheduler.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct WorkCase {
     const char* name;
     std::function<void(Scene&, Waiter&)> setUp;
     double seconds;          // expected, after one frame of 1/60 s
-    bool loopsOnly = false;  // expected
+    bool steadyOnly = false;  // expected
 };
 
 class NextWork : public ::testing::TestWithParam<WorkCase> {};
@@ -44,7 +45,7 @@ TEST_P(NextWork, IsWhatTheSceneWaitsFor) {
     const Scene::NextWork got = scene.takeNextWork();
     if (std::isinf(GetParam().seconds)) EXPECT_TRUE(std::isinf(got.seconds)) << got.seconds;
     else EXPECT_NEAR(got.seconds, GetParam().seconds, 1e-6);
-    EXPECT_EQ(got.loopsOnly, GetParam().loopsOnly);
+    EXPECT_EQ(got.steadyOnly, GetParam().steadyOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,29 +70,56 @@ INSTANTIATE_TEST_SUITE_P(
         WorkCase{"ADelayedDestruction", [](Scene& s, Waiter& w) { s.destroy(w.object(), 0.5f); }, 0.5 - 1.0 / 60},
         WorkCase{"ARunningTween", [](Scene&, Waiter& w) { doLocalMove(w.object(), {1, 0, 0}, 1); }, 0},
         WorkCase{"AnEndlessTweenOnAShownObject",
-                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); }, 0, true},
-        WorkCase{"AnEndlessTweenMadeThisFrame",
-                 [](Scene&, Waiter& w) {
-                     w.onFirstUpdate = [](Waiter& self) { doScale(self.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); };
+                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo); }, 0},
+        // Steady motion: a linear tween that has moved in two steps or more.
+        WorkCase{"ALinearTweenUnderWay",
+                 [](Scene& s, Waiter& w) {
+                     doLocalMove(w.object(), {1, 0, 0}, 1);
+                     s.tick(1.0 / 60);
                  },
-                 0},
-        WorkCase{"AnEndlessTweenWaitingOutItsDelay",
-                 [](Scene&, Waiter& w) { doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo).setDelay(1); }, 0},
-        WorkCase{"AnEndlessTweenBesideOneThatEnds",
+                 0, true},
+        WorkCase{"AnEndlessLinearLoopUnderWay",
                  [](Scene& s, Waiter& w) {
                      doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo);
-                     doLocalMove(s.createObject("mover"), {1, 0, 0}, 1);
+                     s.tick(1.0 / 60);
+                 },
+                 0, true},
+        WorkCase{"AnEasedTweenUnderWay",
+                 [](Scene& s, Waiter& w) {
+                     doLocalMove(w.object(), {1, 0, 0}, 1).setEase(Ease::InQuad);
+                     s.tick(1.0 / 60);
                  },
                  0},
-        WorkCase{"AnEndlessTweenBesideARoutineWaitingAFrame",
-                 [](Scene&, Waiter& w) {
-                     doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo);
+        WorkCase{"AJumpUnderWay",
+                 [](Scene& s, Waiter& w) {
+                     s.system<TweenScheduler>().jump(w.object(), {1, 0, 0}, 1, 1, 1);
+                     s.tick(1.0 / 60);
+                 },
+                 0},
+        WorkCase{"ALinearTweenWaitingOutItsDelay",
+                 [](Scene& s, Waiter& w) {
+                     doLocalMove(w.object(), {1, 0, 0}, 1).setDelay(1);
+                     s.tick(1.0 / 60);
+                 },
+                 0},
+        WorkCase{"ALinearTweenUnderWayBesideOneMadeThisFrame",
+                 [](Scene& s, Waiter& w) {
+                     doLocalMove(w.object(), {1, 0, 0}, 1);
+                     s.tick(1.0 / 60);
+                     w.onFirstUpdate = [](Waiter& self) { doScale(self.object(), 0.8f, 1); };
+                 },
+                 0},
+        WorkCase{"ALinearTweenUnderWayBesideARoutineWaitingAFrame",
+                 [](Scene& s, Waiter& w) {
+                     doLocalMove(w.object(), {1, 0, 0}, 1);
+                     s.tick(1.0 / 60);
                      w.startRoutine(w.frameThen());
                  },
                  0},
-        WorkCase{"AnEndlessTweenBesidePlayingParticles",
+        WorkCase{"ALinearTweenUnderWayBesidePlayingParticles",
                  [](Scene& s, Waiter& w) {
-                     doScale(w.object(), 0.8f, 1).setLoops(-1, LoopType::Yoyo);
+                     doLocalMove(w.object(), {1, 0, 0}, 1);
+                     s.tick(1.0 / 60);
                      s.createObject("fx").addComponent<ParticleEmitter>();
                  },
                  0},
