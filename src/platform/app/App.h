@@ -5,7 +5,7 @@
 //
 // A window idles while nothing moves: when a frame changed nothing on
 // screen, had no input and the scene has no work for the next frame (see
-// Scene::takeSecondsToNextWork), the loop waits for the next event or timer
+// Scene::takeNextWork), the loop waits for the next event or timer
 // instead of running at the display's rate. It still ticks the scene a few
 // times a second, so components that keep time in their own update go on.
 // While only slow steady motion goes on, two frames in a row that showed

@@ -79,21 +79,20 @@ public:
     // Asks for the next frame at the display's rate: whatever moves by itself
     // (a playing animation, live particles) asks every frame it moves.
     void requestFrame() { frameRequested_ = true; }
-    // Real seconds until the scene has work again: 0 when the next frame is
-    // needed at once (a request, a busy system, a routine waiting a frame or
-    // a condition, starts or destruction pending), otherwise until the
-    // earliest routine wait or delayed destruction ends; infinity when
-    // nothing is due. Clears the requests.
-    double takeSecondsToNextWork() { return takeNextWork().seconds; }
+    // When the scene has work again, for a window deciding when to run the
+    // next frame. Clears the requests.
     struct NextWork {
-        double seconds = 0;       // as takeSecondsToNextWork
-        bool steadyOnly = false;  // needed at once only for steady motion under way
+        // Real seconds: 0 when the next frame is needed at once (a request,
+        // a busy system, a routine waiting a frame or a condition, starts or
+        // destruction pending), otherwise until the earliest routine wait or
+        // delayed destruction ends; infinity when nothing is due.
+        double seconds = 0;
+        // The work needed at once is only steady motion already under way
+        // (SceneSystem::busyOnlySteadily; no request, no routine waiting a
+        // frame, nothing starting or being destroyed): a window may stretch
+        // its frames while they show nothing.
+        bool steadyOnly = false;
     };
-    // The same, and whether the work needed at once is only steady motion
-    // already under way (SceneSystem::busyOnlySteadily; no request, no
-    // routine waiting a frame, nothing starting or being destroyed): a
-    // window may stretch its frames while they show nothing. Clears the
-    // requests.
     NextWork takeNextWork();
     // Clears the requests alone, for a frame that goes on at once anyway; 0.
     double takeFrameRequest() {
