@@ -7,12 +7,6 @@ namespace engine {
 
 float Renderer::sortDepth() const { return transform().position().z; }
 
-void Renderer::setSortingOrder(int order) {
-    if (order == sortingOrder_) return;
-    sortingOrder_ = order;
-    markDrawingChanged();
-}
-
 void Renderer::markDrawingChanged() {
     if (worldList_) worldList_->mark(*this);
 }

@@ -7,6 +7,8 @@
 // of its drawing fields (through their setters), of its sorting order or of a
 // transform above it. A renderer whose drawing changes by itself every frame
 // says so by leaving drawingKept() false.
+#include <utility>
+
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ class RendererList;
 class Renderer : public Component {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order);
+    void setSortingOrder(int order) { setDrawing(sortingOrder_, order); }
 
     // The z the pass sorts by; the object's world z unless a renderer knows better.
     virtual float sortDepth() const;
@@ -30,6 +32,13 @@ public:
 protected:
     // The next world frame draws this renderer afresh.
     void markDrawingChanged();
+    // Writes a field the drawing reads, marking the renderer when the value differs.
+    template <class Field, class Value>
+    void setDrawing(Field& field, Value&& value) {
+        if (field == value) return;
+        field = std::forward<Value>(value);
+        markDrawingChanged();
+    }
 
 private:
     friend class RendererList;

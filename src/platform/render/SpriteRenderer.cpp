@@ -23,36 +23,6 @@ static_assert(sizeof(SpriteDrawKey) == 11 * 4, "SpriteDrawKey must have no paddi
 
 }  // namespace
 
-void SpriteRenderer::setSprite(const std::string& name) {
-    if (name == sprite_) return;
-    sprite_ = name;
-    markDrawingChanged();
-}
-
-void SpriteRenderer::setColor(const Color& color) {
-    if (color == color_) return;
-    color_ = color;
-    markDrawingChanged();
-}
-
-void SpriteRenderer::setFlipX(bool flip) {
-    if (flip == flipX_) return;
-    flipX_ = flip;
-    markDrawingChanged();
-}
-
-void SpriteRenderer::setFlipY(bool flip) {
-    if (flip == flipY_) return;
-    flipY_ = flip;
-    markDrawingChanged();
-}
-
-void SpriteRenderer::setSize(Vec2 size) {
-    if (size == size_) return;
-    size_ = size;
-    markDrawingChanged();
-}
-
 Vec2 SpriteRenderer::worldSize(RenderContext& context) const {
     if (size_.x > 0 && size_.y > 0) return size_;
     return context.spriteNaturalSize(sprite_, &memo_) / kPixelsPerUnit;

@@ -17,16 +17,16 @@ public:
 
     // The name in assets/sprites, without extension; empty draws nothing.
     const std::string& sprite() const { return sprite_; }
-    void setSprite(const std::string& name);
+    void setSprite(const std::string& name) { setDrawing(sprite_, name); }
     const Color& color() const { return color_; }
-    void setColor(const Color& color);
+    void setColor(const Color& color) { setDrawing(color_, color); }
     bool flipX() const { return flipX_; }
-    void setFlipX(bool flip);
+    void setFlipX(bool flip) { setDrawing(flipX_, flip); }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool flip);
+    void setFlipY(bool flip) { setDrawing(flipY_, flip); }
     // World units before scale; zero means the sprite's natural size.
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size);
+    void setSize(Vec2 size) { setDrawing(size_, size); }
 
     // The unscaled size in world units this renderer draws at.
     Vec2 worldSize(RenderContext& context) const;
