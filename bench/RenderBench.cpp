@@ -92,19 +92,7 @@ void buildPlayFrame(Scene& scene) {
     sparks.setSortingOrder(7);
 
     // A screen of 150 UI elements: 100 images (panels, buttons, icons) and 50 labels.
-    Object& canvas = scene.createObject("UIRoot");
-    canvas.addComponent<Canvas>();
-    const char* const kUiSprites[] = {"panel", "button_green", "icon_coin", "star_on", "tab_home"};
-    for (int i = 0; i < 100; ++i) {
-        Vec2 at{-300.f + (i % 10) * 66, 560.f - (i / 10) * 40};
-        benchUiElement(scene, canvas, at, {60, 36}).addComponent<Image>().setSprite(kUiSprites[i % 5]);
-    }
-    for (int i = 0; i < 50; ++i) {
-        Vec2 at{-240.f + (i % 5) * 120, 120.f - (i / 5) * 40};
-        auto& text = benchUiElement(scene, canvas, at, {116, 36}).addComponent<Text>();
-        text.setText("Level " + std::to_string(i + 1) + " $" + std::to_string(i * 25));
-        text.setFontSize(22);
-    }
+    benchScreenOf150(scene, "UIRoot");
     // Let the sparks fill up.
     for (int i = 0; i < 60; ++i) scene.tick(1.0 / 60);
 }

@@ -25,25 +25,11 @@ using namespace engine;
 
 // Returns the label whose colour the marked variant changes.
 Text& buildScreens(Scene& scene) {
-    Object& hud = scene.createObject("HUD");
-    hud.addComponent<Canvas>();
-    const char* const kSprites[] = {"panel", "button_green", "icon_coin", "star_on", "tab_home"};
-    for (int i = 0; i < 100; ++i) {
-        Vec2 at{-300.f + (i % 10) * 66, 560.f - (i / 10) * 40};
-        benchUiElement(scene, hud, at, {60, 36}).addComponent<Image>().setSprite(kSprites[i % 5]);
-    }
-    Text* first = nullptr;
-    for (int i = 0; i < 50; ++i) {
-        Vec2 at{-240.f + (i % 5) * 120, 120.f - (i / 5) * 40};
-        auto& text = benchUiElement(scene, hud, at, {116, 36}).addComponent<Text>();
-        text.setText("Level " + std::to_string(i + 1) + " $" + std::to_string(i * 25));
-        text.setFontSize(22);
-        if (!first) first = &text;
-    }
+    Text& first = benchScreenOf150(scene, "HUD");
     Object& arrow = scene.createObject("Arrow");
     arrow.addComponent<Canvas>().setSortingOrder(-1);
     benchUiElement(scene, arrow, {0, -400}, {80, 120}).addComponent<Image>().setSprite("icon_coin");
-    return *first;
+    return first;
 }
 
 void BM_RecordScreens(benchmark::State& state) {
