@@ -129,10 +129,12 @@ void addDamage(const DisplayList& list, const DrawCommand& c, std::vector<SDL_Re
 
 }  // namespace
 
-std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList& after) {
+std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList& after,
+                                   std::vector<size_t>* partners) {
     const auto& a = before.commands();
     const auto& b = after.commands();
     std::vector<SDL_Rect> rects;
+    if (partners) partners->assign(b.size(), kNoPartner);
     auto gone = [&](size_t ai) {
         if (!hiddenLater(a, ai)) addDamage(before, a[ai], rects);
     };
@@ -143,6 +145,7 @@ std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList&
     auto sameAt = [&](size_t ai, size_t bj) { return before.same(a[ai], after, b[bj]); };
     while (i < a.size() && j < b.size()) {
         if (sameAt(i, j)) {
+            if (partners) (*partners)[j] = i;
             ++i, ++j;
             continue;
         }
@@ -173,7 +176,9 @@ const FrameDamage& FrameComposer::compose(RenderContext& context, DisplayList ne
     damage_ = {};
     const int drawnBefore = context.commandsReplayed();
     std::vector<SDL_Rect> changed;
-    if (valid_) changed = changedRects(last_, next);
+    if (valid_) changed = changedRects(last_, next, &partners_);
+    if (valid_ && context.directTarget()) backdrop_.follow(last_, next, partners_);
+    else backdrop_.drop();
     if (!valid_ || (!retained && !changed.empty())) {
         damage_.full = true;
     } else if (!changed.empty()) {
@@ -192,7 +197,7 @@ const FrameDamage& FrameComposer::compose(RenderContext& context, DisplayList ne
     if (damage_.full) {
         context.replay(next, nullptr);
     } else {
-        for (const SDL_Rect& r : damage_.rects) context.replay(next, &r);
+        for (const SDL_Rect& r : damage_.rects) damage_.fromBackdrop += backdrop_.draw(context, next, r);
     }
     damage_.commandsDrawn = context.commandsReplayed() - drawnBefore;
     spent_ = std::move(last_);

@@ -6,12 +6,16 @@
 // texture) only the changed commands' rectangles are drawn again, each
 // clipped to its rectangle. On a target that keeps nothing (an OpenGL
 // window's back buffer) a changed frame is drawn whole. An unchanged frame
-// draws nothing at all, and there is nothing to present.
+// draws nothing at all, and there is nothing to present. On a software
+// window the pixels under a rectangle's first changed command are kept from
+// frame to frame (FrameBackdrop), so that only what lies above is drawn again.
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/render/DisplayList.h"
+#include "platform/render/FrameBackdrop.h"
 
 namespace engine {
 
@@ -21,6 +25,7 @@ struct FrameDamage {
     bool full = false;             // drawn whole
     std::vector<SDL_Rect> rects;   // or drawn again in these rectangles (render-target pixels)
     int commandsDrawn = 0;         // commands sent to the renderer, once per rectangle they touch
+    int fromBackdrop = 0;          // rectangles drawn over kept pixels of the commands below their change
     bool changed() const { return full || !rects.empty(); }
 };
 
@@ -33,8 +38,10 @@ public:
     // whose picture is `picture` (render-target pixels). `retained`: the
     // target still holds the last frame drawn by this composer.
     const FrameDamage& compose(RenderContext& context, DisplayList next, const SDL_Rect& picture, bool retained);
-    // The next frame is drawn whole (the target lost its pixels: resized, a new target).
+    // The next frame is drawn whole (the target lost its pixels: resized, a
+    // new target), and no kept pixels are used.
     void invalidate() { valid_ = false; }
+    const FrameBackdrop& backdrop() const { return backdrop_; }
     const FrameDamage& lastDamage() const { return damage_; }
     // The list drawn last.
     const DisplayList& lastFrame() const { return last_; }
@@ -48,11 +55,17 @@ private:
     DisplayList spent_;
     bool valid_ = false;
     FrameDamage damage_;
+    std::vector<size_t> partners_;  // of the last line-up, see changedRects
+    FrameBackdrop backdrop_;
 };
 
 // The rectangles where `after` differs from `before`, unmerged: the bounds of
 // every command of either list that has no equal partner in the other, lined
 // up in order, unless a later command of its own list paints over all of it.
-std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList& after);
+// With `partners`, also, for each command of `after`, the index of its equal
+// partner in `before`, or kNoPartner.
+constexpr size_t kNoPartner = static_cast<size_t>(-1);
+std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList& after,
+                                   std::vector<size_t>* partners = nullptr);
 
 }  // namespace engine

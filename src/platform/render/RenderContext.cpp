@@ -95,13 +95,18 @@ void RenderContext::useClip(const SDL_Rect& clip) {
 }
 
 void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
+    // What an opaque picture paints over in all of the region cannot show: it is not drawn.
+    replayRange(list, region, region ? list.lastCovering(*region) : 0, list.commands().size());
+}
+
+void RenderContext::replayRange(const DisplayList& list, const SDL_Rect* region, size_t from, size_t to) {
     if (!renderer_) return;
     rendererClip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     const auto& commands = list.commands();
+    to = std::min(to, commands.size());
     auto touches = [&](const DrawCommand& c) { return !region || !rectEmpty(intersectRect(c.bounds, *region)); };
-    // What an opaque picture paints over in all of the region cannot show: it is not drawn.
-    for (size_t i = region ? list.lastCovering(*region) : 0; i < commands.size();) {
+    for (size_t i = from; i < to;) {
         const DrawCommand& c = commands[i];
         if (!touches(c)) {
             ++i;
@@ -116,7 +121,7 @@ void RenderContext::replay(const DisplayList& list, const SDL_Rect* region) {
             // The batch: what follows with the same texture, sampling and clip.
             size_t end = i + 1;
             SDL_Texture* handle = c.texture ? c.texture->handle() : nullptr;
-            while (!c.reblend && end < commands.size()) {
+            while (!c.reblend && end < to) {
                 const DrawCommand& n = commands[end];
                 if (!touches(n)) {
                     ++end;

@@ -62,12 +62,16 @@ public:
     // Sends a recorded list to the renderer, all of it or (with `region`)
     // only what touches the region, clipped to it.
     void replay(const DisplayList& list, const SDL_Rect* region);
+    // The same for the list's commands [from, to) only (a frame drawn over
+    // kept pixels of the commands below `from`, see FrameBackdrop).
+    void replayRange(const DisplayList& list, const SDL_Rect* region, size_t from, size_t to);
     // Commands sent to the renderer so far (each time a replay draws one).
     int commandsReplayed() const { return commandsReplayed_; }
     // The pixels the software renderer draws into (its window's surface), or
     // nullptr: with them, replays fill slanted triangles and copy sprites
     // drawn at their own size themselves (SoftwareTriangles, SoftwareBlit).
     void setDirectTarget(SDL_Surface* target) { directTarget_ = target; }
+    SDL_Surface* directTarget() const { return directTarget_; }
     // --- sprites (see SpriteCache) ---
     // The sprite for drawing over logicalW x logicalH logical pixels. It is
     // rasterised at the size that covers on the render target, so a window

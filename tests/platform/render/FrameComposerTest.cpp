@@ -177,6 +177,29 @@ TEST(FrameComposer, ATargetThatKeepsNothingIsDrawnWholeOrNotAtAll) {
 
 // A picture with sprites turned, scaled, at their own size and translucent,
 // its pieces moving frame by frame: every frame drawn in pieces must equal
+// A 37 x 29 picture of every shade of translucency, in colours that tell its texels apart.
+TexturePtr checker(RenderContext& context) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 37, 29, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
+                SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 9),
+                            ((x / 4 + y / 4) % 2) ? 255 : 40, static_cast<Uint8>(120 + x * 3));
+    TexturePtr texture = context.textureFromSurface(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+// The corners of a w x h rectangle centred on (cx, cy), turned by `angle`.
+std::array<Vec2, 4> turnedCorners(float cx, float cy, float w, float h, float angle) {
+    std::array<Vec2, 4> corners;
+    const Vec2 half[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    for (int k = 0; k < 4; ++k)
+        corners[static_cast<size_t>(k)] = {cx + half[k].x * std::cos(angle) - half[k].y * std::sin(angle),
+                                           cy + half[k].x * std::sin(angle) + half[k].y * std::cos(angle)};
+    return corners;
+}
+
 // the same frame drawn whole, through SDL or, as a software window draws
 // slanted triangles and unscaled sprites, straight into the pixels.
 class ComposerPieces : public ::testing::TestWithParam<bool> {};
@@ -190,15 +213,7 @@ TEST_P(ComposerPieces, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole)
             setReadableTextures(t->renderer, true);
             t->context->setDirectTarget(t->surface);
         }
-    SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, 37, 29, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < checker->h; ++y)
-        for (int x = 0; x < checker->w; ++x)
-            static_cast<Uint32*>(checker->pixels)[y * checker->pitch / 4 + x] =
-                SDL_MapRGBA(checker->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 9),
-                            ((x / 4 + y / 4) % 2) ? 255 : 40, static_cast<Uint8>(120 + x * 3));
-    TexturePtr a = piecewise.context->textureFromSurface(checker);
-    TexturePtr b = whole.context->textureFromSurface(checker);
-    SDL_FreeSurface(checker);
+    TexturePtr a = checker(*piecewise.context), b = checker(*whole.context);
     ASSERT_TRUE(a && b);
 
     auto draw = [](RenderContext& context, const Texture* texture, int step) {
@@ -210,13 +225,8 @@ TEST_P(ComposerPieces, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole)
             context.drawImage(texture, {x, y, 90.5f, 70.25f}, {1, 1, 1, i % 3 ? 1.f : 0.6f});
         }
         // Turned, turning.
-        const float angle = 0.3f + step * 0.11f, cx = 360, cy = 800;
-        std::array<Vec2, 4> corners;
-        const Vec2 half[4] = {{-150, -40}, {150, -40}, {150, 40}, {-150, 40}};
-        for (int k = 0; k < 4; ++k)
-            corners[static_cast<size_t>(k)] = {cx + half[k].x * std::cos(angle) - half[k].y * std::sin(angle),
-                                               cy + half[k].x * std::sin(angle) + half[k].y * std::cos(angle)};
-        context.drawQuad(texture, corners, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, {1, 1, 1, 0.8f});
+        context.drawQuad(texture, turnedCorners(360, 800, 300, 80, 0.3f + step * 0.11f),
+                         {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, {1, 1, 1, 0.8f});
         context.fillRect({300.f + step * 13, 1100, 120, 40}, {1, 0.5f, 0, 0.5f});
         // At its own size on whole pixels, plain and tinted, one of them moving.
         context.drawImage(texture, {500.f + step * 5, 150, 37, 29}, {1, 1, 1, 1});
@@ -236,5 +246,75 @@ TEST_P(ComposerPieces, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole)
 
 INSTANTIATE_TEST_SUITE_P(Targets, ComposerPieces, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "StraightIntoPixels" : "ThroughSdl"; });
+
+// A software window keeps the pixels under a rectangle's first changed
+// command: a picture turning over still ones (the hint arrow over the
+// board's background, the launcher and its ball) is drawn by copying them
+// back and drawing the turning picture alone, while nothing under it
+// changes; a change under it, a shift of the list below it or a lost target
+// draws everything again. Each frame must match the frame drawn whole.
+struct BackdropScene {
+    float turn = 0;                    // the turning picture on top
+    float under = 0;                   // the still picture under it moves right
+    Color far{0, 1, 0, 1};             // a box far from it
+    bool extraBelow = false;           // one more box, far away, low in the list
+};
+
+struct BackdropStep {
+    const char* what;
+    std::function<void(BackdropScene&)> change;
+    bool invalidate;      // the target lost its pixels first
+    int fromBackdrop;     // rectangles drawn over kept pixels
+    int commandsDrawn;    // -1: not counted
+};
+
+TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
+    SurfaceTarget piecewise, whole;
+    for (SurfaceTarget* t : {&piecewise, &whole}) {
+        setReadableTextures(t->renderer, true);
+        t->context->setDirectTarget(t->surface);
+    }
+    TexturePtr a = checker(*piecewise.context), b = checker(*whole.context);
+    ASSERT_TRUE(a && b);
+    auto draw = [](RenderContext& context, const Texture* texture, const BackdropScene& s) {
+        context.beginFrame();
+        context.clear({0.2f, 0.2f, 0.25f, 1});
+        if (s.extraBelow) context.fillRect({40, 1200, 30, 30}, {1, 1, 0, 1});
+        context.drawImage(texture, {120 + s.under, 120, 37, 29}, {1, 1, 1, 1});
+        context.fillRect({100, 100, 90, 70}, {0.8f, 0.3f, 0.9f, 0.5f});
+        context.fillRect({600, 1000, 50, 50}, s.far);
+        context.drawQuad(texture, turnedCorners(140, 135, 20, 20, s.turn), {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}},
+                         {1, 1, 1, 1});
+    };
+    auto turn = [](BackdropScene& s) { s.turn += 0.2f; };
+    const std::vector<BackdropStep> steps = {
+        {"the first frame", [](BackdropScene&) {}, false, 0, -1},
+        {"turned: the pixels under it are kept", turn, false, 0, 4},
+        {"turned again: drawn over them alone", turn, false, 1, 1},
+        {"and again", turn, false, 1, 1},
+        {"the far box changes too", [&](BackdropScene& s) { turn(s), s.far = {0, 0, 1, 1}; }, false, 1, 3},
+        {"the picture under it moves", [&](BackdropScene& s) { turn(s), s.under += 3; }, false, 0, -1},
+        {"turned: kept again", turn, false, 0, 4},
+        {"turned: drawn over them", turn, false, 1, 1},
+        {"a box comes in below", [&](BackdropScene& s) { turn(s), s.extraBelow = true; }, false, 0, -1},
+        {"the target lost its pixels", turn, true, 0, -1},
+        {"turned after that", turn, false, 0, 4},
+        {"and kept from then on", turn, false, 1, 1},
+    };
+    FrameComposer composer;
+    BackdropScene scene;
+    for (const BackdropStep& step : steps) {
+        step.change(scene);
+        if (step.invalidate) composer.invalidate();
+        draw(*piecewise.context, a.get(), scene);
+        const FrameDamage& d = composer.compose(*piecewise.context, piecewise.context->takeFrame(), {0, 0, kW, kH}, true);
+        EXPECT_EQ(d.fromBackdrop, step.fromBackdrop) << step.what;
+        if (step.commandsDrawn >= 0) EXPECT_EQ(d.commandsDrawn, step.commandsDrawn) << step.what;
+        draw(*whole.context, b.get(), scene);
+        whole.context->flush();
+        EXPECT_EQ(piecewise.differingPixels(whole), 0) << step.what;
+    }
+    for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
+}
 
 }  // namespace

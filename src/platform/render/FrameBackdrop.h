@@ -1,0 +1,66 @@
+#pragma once
+// The pixels of a frame's lowest commands, kept from frame to frame for a
+// software window. Most changed rectangles change near the top of the list
+// (a hint arrow turning over the board's background, the launcher and its
+// ball): what lies under the first changed command is the same picture as
+// the frame before. So the pixels of the commands [0, prefix) are copied
+// aside where a rectangle is drawn, and the next frame that draws there
+// copies them back and replays only the commands from `prefix` on: the same
+// pixels as drawing everything, for a copy instead of the pictures below.
+//
+// Kept pixels are held in tiles. A command of the prefix that changes (or
+// moves to another place in the list) forgets the tiles under it, old and
+// new; a rectangle is taken from kept pixels only when every tile it
+// touches is kept. Everything is forgotten when the target changes size or
+// format, or the frame composer loses its picture.
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/DisplayList.h"
+
+namespace engine {
+
+class RenderContext;
+
+class FrameBackdrop {
+public:
+    static constexpr int kTile = 16;
+
+    // Forgets every kept pixel.
+    void drop();
+    // Before `next` is drawn over the picture of `last`: `partners` holds,
+    // for each command of `next`, the index of the command of `last` that
+    // draws the same (or anything else when none does; see changedRects).
+    void follow(const DisplayList& last, const DisplayList& next, const std::vector<size_t>& partners);
+    // Draws `list` in `region` onto the context's direct target (or, without
+    // one, the usual way): from kept pixels when they hold all of it,
+    // otherwise every command, keeping the prefix's pixels on the way when
+    // that is worth it. True when kept pixels were used.
+    bool draw(RenderContext& context, const DisplayList& list, const SDL_Rect& region);
+
+    // The commands whose pixels are kept (0: none yet).
+    size_t prefix() const { return prefix_; }
+    int keptTiles() const { return keptTiles_; }
+
+private:
+    bool fits(const SDL_Surface* target);
+    bool allKept(const SDL_Rect& region) const;
+    void keep(const SDL_Surface* target, const SDL_Rect& region);
+    void forget(const SDL_Rect& area);
+    // The first command from `from` on that reaches `region` and changed since the last frame.
+    size_t firstChange(const DisplayList& list, const SDL_Rect& region, size_t from) const;
+    bool worthKeeping(const DisplayList& list, const SDL_Rect& region, size_t covering, size_t prefix) const;
+
+    int width_ = 0, height_ = 0;
+    Uint32 format_ = 0;
+    int columns_ = 0, rows_ = 0;
+    std::vector<Uint32> pixels_;         // width_ x height_, allocated when first kept
+    std::vector<unsigned char> kept_;    // a flag a tile
+    int keptTiles_ = 0;
+    size_t prefix_ = 0;
+    std::vector<unsigned char> unchanged_;  // per command of the frame drawn: drawn the same as the last frame's at its place
+};
+
+}  // namespace engine
