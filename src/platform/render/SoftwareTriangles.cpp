@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -97,6 +98,19 @@ void shadeSpan(Uint32* out, int n, std::int64_t cr, std::int64_t cg, std::int64_
 #endif
 }
 
+// The texels along a span, from 16.16 texture positions stepped a pixel at
+// a time, when every one of them lies on the texture (no clamping): the
+// loop a turned sprite spends its pixels in.
+void gatherOnTexture(const Texels& tex, std::int64_t tx, std::int64_t ty, std::int64_t stepX, std::int64_t stepY,
+                     int n, Uint32* out) {
+    const Uint8* pixels = tex.pixels;
+    const std::ptrdiff_t pitch = tex.pitch;
+    for (int k = 0; k < n; ++k) {
+        std::memcpy(&out[k], pixels + (ty >> 16) * pitch + ((tx >> 16) << 2), sizeof(Uint32));
+        tx += stepX, ty += stepY;
+    }
+}
+
 void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
              const SDL_Rect& area, bool blend) {
     // A strip of many triangles is drawn again for each changed rectangle it
@@ -182,14 +196,19 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
                 const std::int64_t lastX = tx + (n - 1) * stepX, lastY = ty + (n - 1) * stepY;
                 const bool onTexture =
                     inside(tx, tex->width) && inside(lastX, tex->width) && inside(ty, tex->height) && inside(lastY, tex->height);
-                for (int k = 0; k < n; ++k) {
-                    const int x = onTexture ? static_cast<int>(tx >> 16) : std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
-                    const int y2 =
-                        onTexture ? static_cast<int>(ty >> 16) : std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
-                    tx += stepX, ty += stepY;
-                    const Uint32 t = tex->at(x, y2);
-                    texelsOfSpan[k] = white ? t : tintTexel(t, fr, fg, fb, fa);
+                if (onTexture) {
+                    gatherOnTexture(*tex, tx, ty, stepX, stepY, n, texelsOfSpan);
+                    tx += n * stepX, ty += n * stepY;
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        const int x = std::clamp(static_cast<int>(tx >> 16), 0, tex->width - 1);
+                        const int y2 = std::clamp(static_cast<int>(ty >> 16), 0, tex->height - 1);
+                        tx += stepX, ty += stepY;
+                        texelsOfSpan[k] = tex->at(x, y2);
+                    }
                 }
+                if (!white)
+                    for (int k = 0; k < n; ++k) texelsOfSpan[k] = tintTexel(texelsOfSpan[k], fr, fg, fb, fa);
                 blendRowOver(row + from, texelsOfSpan, n);
             }
             continue;
