@@ -90,7 +90,8 @@ bool blitQuad(SDL_Surface* target, SDL_Texture* texture, const SDL_Vertex* quad,
             Uint32 tinted[kChunk];
             for (int from = x0; from < x1; from += kChunk) {
                 const int n = std::min(kChunk, x1 - from);
-                for (int k = 0; k < n; ++k) tinted[k] = tintTexel(source[u + from - x0 + k], tint.r, tint.g, tint.b, tint.a);
+                std::memcpy(tinted, source + u + from - x0, static_cast<size_t>(n) * 4);
+                tintRow(tinted, n, tint.r, tint.g, tint.b, tint.a);
                 blendRowOver(row + from, tinted, n);
             }
             continue;

@@ -63,4 +63,23 @@ void blendRowOver(Uint32* row, const Uint32* texels, int count) {
     for (; x < count; ++x) row[x] = blendTexelOver(row[x], texels[x]);
 }
 
+void tintRow(Uint32* texels, int count, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    int x = 0;
+#ifdef __SSE2__
+    if ((r & g & b) == 255) {
+        // Alpha times the fade fits 16 bits: the low half of each lane multiplies alone.
+        const __m128i fade = _mm_set1_epi32(static_cast<int>(a)), one = _mm_set1_epi32(1);
+        const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+        for (; x + 4 <= count; x += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+            const __m128i product = _mm_mullo_epi16(_mm_srli_epi32(t, 24), fade);
+            const __m128i alpha = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(product, one), _mm_srli_epi32(product, 8)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + x),
+                             _mm_or_si128(_mm_and_si128(t, colour), _mm_slli_epi32(alpha, 24)));
+        }
+    }
+#endif
+    for (; x < count; ++x) texels[x] = tintTexel(texels[x], r, g, b, a);
+}
+
 }  // namespace engine

@@ -53,4 +53,8 @@ inline Uint32 blendTexelOver(Uint32 d, Uint32 t) {
 // pixel by pixel.
 void blendRowOver(Uint32* row, const Uint32* texels, int count);
 
+// A row of texels tinted in place, as tintTexel does each (a fade, a white
+// tint, goes four texels at a time).
+void tintRow(Uint32* texels, int count, Uint32 r, Uint32 g, Uint32 b, Uint32 a);
+
 }  // namespace engine

@@ -207,8 +207,7 @@ void fillOne(SDL_Surface* target, const Texels* tex, const SDL_Vertex& a, const 
                         texelsOfSpan[k] = tex->at(x, y2);
                     }
                 }
-                if (!white)
-                    for (int k = 0; k < n; ++k) texelsOfSpan[k] = tintTexel(texelsOfSpan[k], fr, fg, fb, fa);
+                if (!white) tintRow(texelsOfSpan, n, fr, fg, fb, fa);
                 blendRowOver(row + from, texelsOfSpan, n);
             }
             continue;

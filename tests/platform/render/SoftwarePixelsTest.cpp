@@ -1,5 +1,5 @@
-// A row blended four pixels at a time gives what one pixel at a time gives,
-// whatever runs of clear, opaque and half-clear texels it holds.
+// A row blended or tinted four pixels at a time gives what one pixel at a
+// time gives, whatever runs of clear, opaque and half-clear texels it holds.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,6 +22,21 @@ TEST(BlendRow, MatchesThePixelByPixelBlend) {
     for (size_t i = 0; i < row.size(); ++i) expected[i] = blendTexelOver(expected[i], texels[i]);
     blendRowOver(row.data(), texels.data(), static_cast<int>(row.size()));
     for (size_t i = 0; i < row.size(); ++i) EXPECT_EQ(row[i], expected[i]) << "pixel " << i;
+}
+
+TEST(TintRow, MatchesThePixelByPixelTint) {
+    // Every texel alpha under every fade, and a coloured tint, in rows whose length leaves a tail.
+    std::vector<Uint32> texels;
+    for (Uint32 alpha = 0; alpha < 256; ++alpha) texels.push_back(alpha << 24 | (alpha * 0x010203u & 0xFFFFFFu));
+    texels.push_back(0x12345678);
+    auto check = [&](Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+        std::vector<Uint32> row = texels;
+        tintRow(row.data(), static_cast<int>(row.size()), r, g, b, a);
+        for (size_t i = 0; i < row.size(); ++i)
+            ASSERT_EQ(row[i], tintTexel(texels[i], r, g, b, a)) << "texel " << i << ", tint alpha " << a;
+    };
+    for (Uint32 fade = 0; fade < 256; ++fade) check(255, 255, 255, fade);
+    check(200, 100, 50, 180);
 }
 
 }  // namespace
