@@ -28,8 +28,9 @@ SDL_Rect DamageRegion::tileRect(int c0, int r0, int c1, int r1) const {
 void DamageRegion::add(const SDL_Rect& rect) {
     int c0, r0, c1, r1;
     if (!tileRange(rect, c0, r0, c1, r1)) return;
-    if (lastRow_ < firstRow_) firstRow_ = r0, lastRow_ = r1;
+    if (lastRow_ < firstRow_) firstRow_ = r0, lastRow_ = r1, firstColumn_ = c0, lastColumn_ = c1;
     firstRow_ = std::min(firstRow_, r0), lastRow_ = std::max(lastRow_, r1);
+    firstColumn_ = std::min(firstColumn_, c0), lastColumn_ = std::max(lastColumn_, c1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             unsigned char& t = tiles_[static_cast<size_t>(r * columns_ + c)];
@@ -43,16 +44,16 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
         int c0, c1, r0, r1;
     };
     std::vector<Run> done, open, row, next;
-    // Rows outside the marked ones hold no runs.
+    // Rows and columns outside the marked ones hold no runs.
     for (int r = firstRow_; r <= lastRow_; ++r) {
         row.clear();
-        for (int c = 0; c < columns_;) {
+        for (int c = firstColumn_; c <= lastColumn_;) {
             if (!tiles_[static_cast<size_t>(r * columns_ + c)]) {
                 ++c;
                 continue;
             }
             int end = c;
-            while (end + 1 < columns_ && tiles_[static_cast<size_t>(r * columns_ + end + 1)]) ++end;
+            while (end + 1 <= lastColumn_ && tiles_[static_cast<size_t>(r * columns_ + end + 1)]) ++end;
             row.push_back({c, end, r, r});
             c = end + 1;
         }
@@ -82,7 +83,7 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
     int bandStart = -1, bandC0 = 0, bandC1 = 0;
     for (int r = firstRow_; r <= lastRow_ + 1; ++r) {
         int c0 = columns_, c1 = -1;
-        for (int c = 0; r <= lastRow_ && c < columns_; ++c)
+        for (int c = firstColumn_; r <= lastRow_ && c <= lastColumn_; ++c)
             if (tiles_[static_cast<size_t>(r * columns_ + c)]) c0 = std::min(c0, c), c1 = std::max(c1, c);
         const bool same = bandStart >= 0 && c1 >= 0 && c0 == bandC0 && c1 == bandC1;
         if (same) continue;

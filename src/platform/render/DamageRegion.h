@@ -30,7 +30,8 @@ private:
     int columns_, rows_;
     std::vector<unsigned char> tiles_;
     int marked_ = 0;
-    int firstRow_ = 0, lastRow_ = -1;  // the rows holding marked tiles, at most
+    int firstRow_ = 0, lastRow_ = -1;        // the rows holding marked tiles, at most
+    int firstColumn_ = 0, lastColumn_ = -1;  // and the columns
 };
 
 }  // namespace engine

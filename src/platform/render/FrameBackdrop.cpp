@@ -21,29 +21,32 @@ void copyRows(Uint8* to, int toPitch, const Uint8* from, int fromPitch, const SD
 }  // namespace
 
 void FrameBackdrop::drop() {
-    if (keptTiles_) std::fill(kept_.begin(), kept_.end(), 0);
+    if (keptTiles_) std::fill(prefixes_.begin(), prefixes_.end(), 0);
     keptTiles_ = 0;
-    prefix_ = 0;
+    longestPrefix_ = 0;
 }
 
 void FrameBackdrop::follow(const DisplayList& last, const DisplayList& next, const std::vector<size_t>& partners) {
-    const size_t n = next.commands().size();
-    unchanged_.resize(n);
-    for (size_t k = 0; k < n; ++k) unchanged_[k] = k < partners.size() && partners[k] == k;
+    const auto& before = last.commands();
+    const auto& after = next.commands();
+    unchanged_.resize(after.size());
+    for (size_t k = 0; k < after.size(); ++k) unchanged_[k] = k < partners.size() && partners[k] == k;
     if (keptTiles_ == 0) {
-        prefix_ = 0;
+        longestPrefix_ = 0;
         return;
     }
-    if (n < prefix_ || last.commands().size() < prefix_) {
-        drop();
-        return;
+    if (after.size() < longestPrefix_) {
+        // The list no longer reaches the longest prefixes.
+        for (std::uint32_t& p : prefixes_)
+            if (p > after.size()) keptTiles_ -= p != 0, p = 0;
+        longestPrefix_ = after.size();
     }
-    for (size_t k = 0; k < prefix_ && keptTiles_; ++k) {
+    for (size_t k = 0; k < longestPrefix_ && keptTiles_; ++k) {
         if (unchanged_[k]) continue;
-        forget(next.commands()[k].bounds);
-        forget(last.commands()[k].bounds);
+        forget(after[k].bounds, k);
+        if (k < before.size()) forget(before[k].bounds, k);
     }
-    if (keptTiles_ == 0) prefix_ = 0;
+    if (keptTiles_ == 0) longestPrefix_ = 0;
 }
 
 bool FrameBackdrop::fits(const SDL_Surface* target) {
@@ -52,24 +55,24 @@ bool FrameBackdrop::fits(const SDL_Surface* target) {
         drop();
         width_ = target->w, height_ = target->h, format_ = target->format->format;
         columns_ = (width_ + kTile - 1) / kTile, rows_ = (height_ + kTile - 1) / kTile;
-        kept_.assign(static_cast<size_t>(columns_) * rows_, 0);
+        prefixes_.assign(static_cast<size_t>(columns_) * rows_, 0);
         pixels_.clear();
     }
     return true;
 }
 
-bool FrameBackdrop::allKept(const SDL_Rect& region) const {
-    if (keptTiles_ == 0 || region.x < 0 || region.y < 0 || region.x + region.w > width_ || region.y + region.h > height_)
-        return false;
+size_t FrameBackdrop::keptPrefix(const SDL_Rect& region) const {
+    if (keptTiles_ == 0) return 0;
     const int c0 = region.x / kTile, c1 = (region.x + region.w - 1) / kTile;
     const int r0 = region.y / kTile, r1 = (region.y + region.h - 1) / kTile;
+    const std::uint32_t prefix = prefixes_[static_cast<size_t>(r0) * columns_ + c0];
     for (int row = r0; row <= r1; ++row)
         for (int col = c0; col <= c1; ++col)
-            if (!kept_[static_cast<size_t>(row) * columns_ + col]) return false;
-    return true;
+            if (prefixes_[static_cast<size_t>(row) * columns_ + col] != prefix) return 0;
+    return prefix;
 }
 
-void FrameBackdrop::keep(const SDL_Surface* target, const SDL_Rect& region) {
+void FrameBackdrop::keep(const SDL_Surface* target, const SDL_Rect& region, size_t prefix) {
     if (pixels_.empty()) pixels_.resize(static_cast<size_t>(width_) * height_);
     copyRows(reinterpret_cast<Uint8*>(pixels_.data()), width_ * 4, static_cast<const Uint8*>(target->pixels),
              target->pitch, region);
@@ -79,19 +82,21 @@ void FrameBackdrop::keep(const SDL_Surface* target, const SDL_Rect& region) {
     const int c1 = right == width_ ? columns_ : right / kTile, r1 = bottom == height_ ? rows_ : bottom / kTile;
     for (int row = r0; row < r1; ++row)
         for (int col = c0; col < c1; ++col) {
-            unsigned char& tile = kept_[static_cast<size_t>(row) * columns_ + col];
-            keptTiles_ += !tile;
-            tile = 1;
+            std::uint32_t& tile = prefixes_[static_cast<size_t>(row) * columns_ + col];
+            keptTiles_ += tile == 0;
+            tile = static_cast<std::uint32_t>(prefix);
         }
+    longestPrefix_ = std::max(longestPrefix_, prefix);
 }
 
-void FrameBackdrop::forget(const SDL_Rect& area) {
+void FrameBackdrop::forget(const SDL_Rect& area, size_t command) {
     const SDL_Rect r = intersectRect(area, {0, 0, width_, height_});
     if (rectEmpty(r)) return;
     for (int row = r.y / kTile; row <= (r.y + r.h - 1) / kTile; ++row)
         for (int col = r.x / kTile; col <= (r.x + r.w - 1) / kTile; ++col) {
-            unsigned char& tile = kept_[static_cast<size_t>(row) * columns_ + col];
-            keptTiles_ -= tile;
+            std::uint32_t& tile = prefixes_[static_cast<size_t>(row) * columns_ + col];
+            if (tile <= command) continue;  // not kept, or kept from below the command
+            --keptTiles_;
             tile = 0;
         }
 }
@@ -105,12 +110,11 @@ size_t FrameBackdrop::firstChange(const DisplayList& list, const SDL_Rect& regio
 
 // Keeping pays when the region's picture starts from an opaque command (so
 // it does not depend on what the target held) and the prefix draws at least
-// two commands there that stayed as they were (one alone costs what the copy does).
+// two commands there (one alone costs what the copy does).
 bool FrameBackdrop::worthKeeping(const DisplayList& list, const SDL_Rect& region, size_t covering,
                                  size_t prefix) const {
     const auto& commands = list.commands();
     if (prefix <= covering || prefix > commands.size() || !containsRect(commands[covering].covers, region)) return false;
-    if (firstChange(list, region, covering) < prefix) return false;
     int drawn = 0;
     for (size_t k = covering; k < prefix && drawn < 2; ++k) drawn += touches(commands[k], region);
     return drawn >= 2;
@@ -121,26 +125,26 @@ bool FrameBackdrop::draw(RenderContext& context, const DisplayList& list, const 
     const size_t covering = list.lastCovering(region);
     const size_t end = list.commands().size();
     if (!fits(target) || region.x < 0 || region.y < 0 || region.x + region.w > width_ ||
-        region.y + region.h > height_) {
+        region.y + region.h > height_ || rectEmpty(region)) {
         context.replayRange(list, &region, covering, end);
         return false;
     }
-    if (prefix_ > covering && prefix_ <= end && allKept(region)) {
+    const size_t kept = keptPrefix(region);
+    if (kept > covering && kept <= end) {
         SDL_RenderFlush(context.renderer());  // what SDL still holds for other rectangles lands first
         copyRows(static_cast<Uint8*>(target->pixels), target->pitch, reinterpret_cast<const Uint8*>(pixels_.data()),
                  width_ * 4, region);
-        context.replayRange(list, &region, prefix_, end);
+        context.replayRange(list, &region, kept, end);
         return true;
     }
-    const size_t prefix = prefix_ ? prefix_ : firstChange(list, region, covering);
+    const size_t prefix = firstChange(list, region, covering);
     if (!worthKeeping(list, region, covering, prefix)) {
         context.replayRange(list, &region, covering, end);
         return false;
     }
     context.replayRange(list, &region, covering, prefix);
     SDL_RenderFlush(context.renderer());
-    keep(target, region);
-    prefix_ = prefix;
+    keep(target, region, prefix);
     context.replayRange(list, &region, prefix, end);
     return false;
 }

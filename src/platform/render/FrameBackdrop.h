@@ -8,14 +8,18 @@
 // copies them back and replays only the commands from `prefix` on: the same
 // pixels as drawing everything, for a copy instead of the pictures below.
 //
-// Kept pixels are held in tiles. A command of the prefix that changes (or
-// moves to another place in the list) forgets the tiles under it, old and
-// new; a rectangle is taken from kept pixels only when every tile it
-// touches is kept. Everything is forgotten when the target changes size or
-// format, or the frame composer loses its picture.
+// Kept pixels are held in tiles, each with the prefix it holds (that of the
+// rectangle it was kept in: rectangles changing at different heights of the
+// list, the arrow over the board and a pulsing ball in it, keep their own). A
+// command that changes (or moves to another place in the list) forgets the
+// tiles under it, old and new, whose prefix it belongs to; a rectangle is
+// taken from kept pixels only when every tile it touches is kept, with one
+// prefix. Everything is forgotten when the target changes size or format, or
+// the frame composer loses its picture.
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/DisplayList.h"
@@ -40,15 +44,15 @@ public:
     // that is worth it. True when kept pixels were used.
     bool draw(RenderContext& context, const DisplayList& list, const SDL_Rect& region);
 
-    // The commands whose pixels are kept (0: none yet).
-    size_t prefix() const { return prefix_; }
     int keptTiles() const { return keptTiles_; }
 
 private:
     bool fits(const SDL_Surface* target);
-    bool allKept(const SDL_Rect& region) const;
-    void keep(const SDL_Surface* target, const SDL_Rect& region);
-    void forget(const SDL_Rect& area);
+    // The prefix every tile touching `region` holds, or 0 when they differ or one is not kept.
+    size_t keptPrefix(const SDL_Rect& region) const;
+    void keep(const SDL_Surface* target, const SDL_Rect& region, size_t prefix);
+    // Forgets the tiles touching `area` whose prefix takes in command `command`.
+    void forget(const SDL_Rect& area, size_t command);
     // The first command from `from` on that reaches `region` and changed since the last frame.
     size_t firstChange(const DisplayList& list, const SDL_Rect& region, size_t from) const;
     bool worthKeeping(const DisplayList& list, const SDL_Rect& region, size_t covering, size_t prefix) const;
@@ -57,9 +61,9 @@ private:
     Uint32 format_ = 0;
     int columns_ = 0, rows_ = 0;
     std::vector<Uint32> pixels_;         // width_ x height_, allocated when first kept
-    std::vector<unsigned char> kept_;    // a flag a tile
+    std::vector<std::uint32_t> prefixes_;  // a tile's prefix; 0: not kept
     int keptTiles_ = 0;
-    size_t prefix_ = 0;
+    size_t longestPrefix_ = 0;  // of the kept tiles, at most
     std::vector<unsigned char> unchanged_;  // per command of the frame drawn: drawn the same as the last frame's at its place
 };
 

@@ -251,8 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, ComposerPieces, ::testing::Values(false, true)
 // command: a picture turning over still ones (the hint arrow over the
 // board's background, the launcher and its ball) is drawn by copying them
 // back and drawing the turning picture alone, while nothing under it
-// changes; a change under it, a shift of the list below it or a lost target
-// draws everything again. Each frame must match the frame drawn whole.
+// changes, and a box changing lower in the list, elsewhere, keeps its own; a
+// change under it, a shift of the list below it or a lost target draws
+// everything again. Each frame must match the frame drawn whole.
 struct BackdropScene {
     float turn = 0;                    // the turning picture on top
     float under = 0;                   // the still picture under it moves right
@@ -282,6 +283,7 @@ TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
         if (s.extraBelow) context.fillRect({40, 1200, 30, 30}, {1, 1, 0, 1});
         context.drawImage(texture, {120 + s.under, 120, 37, 29}, {1, 1, 1, 1});
         context.fillRect({100, 100, 90, 70}, {0.8f, 0.3f, 0.9f, 0.5f});
+        context.fillRect({590, 990, 70, 70}, {0.5f, 0.5f, 0.5f, 0.6f});
         context.fillRect({600, 1000, 50, 50}, s.far);
         context.drawQuad(texture, turnedCorners(140, 135, 20, 20, s.turn), {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}},
                          {1, 1, 1, 1});
@@ -292,7 +294,10 @@ TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
         {"turned: the pixels under it are kept", turn, false, 0, 4},
         {"turned again: drawn over them alone", turn, false, 1, 1},
         {"and again", turn, false, 1, 1},
-        {"the far box changes too", [&](BackdropScene& s) { turn(s), s.far = {0, 0, 1, 1}; }, false, 1, 3},
+        {"the far box changes too: kept there under it", [&](BackdropScene& s) { turn(s), s.far = {0, 0, 1, 1}; }, false,
+         1, 4},
+        {"both change again: each drawn over its own", [&](BackdropScene& s) { turn(s), s.far = {1, 0, 1, 1}; }, false,
+         2, 2},
         {"the picture under it moves", [&](BackdropScene& s) { turn(s), s.under += 3; }, false, 0, -1},
         {"turned: kept again", turn, false, 0, 4},
         {"turned: drawn over them", turn, false, 1, 1},
