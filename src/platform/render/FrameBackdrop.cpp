@@ -56,7 +56,7 @@ bool FrameBackdrop::fits(const SDL_Surface* target) {
         width_ = target->w, height_ = target->h, format_ = target->format->format;
         columns_ = (width_ + kTile - 1) / kTile, rows_ = (height_ + kTile - 1) / kTile;
         prefixes_.assign(static_cast<size_t>(columns_) * rows_, 0);
-        pixels_.clear();
+        pixels_.reset();
     }
     return true;
 }
@@ -73,8 +73,8 @@ size_t FrameBackdrop::keptPrefix(const SDL_Rect& region) const {
 }
 
 void FrameBackdrop::keep(const SDL_Surface* target, const SDL_Rect& region, size_t prefix) {
-    if (pixels_.empty()) pixels_.resize(static_cast<size_t>(width_) * height_);
-    copyRows(reinterpret_cast<Uint8*>(pixels_.data()), width_ * 4, static_cast<const Uint8*>(target->pixels),
+    if (!pixels_) pixels_ = std::make_unique_for_overwrite<Uint32[]>(static_cast<size_t>(width_) * height_);
+    copyRows(reinterpret_cast<Uint8*>(pixels_.get()), width_ * 4, static_cast<const Uint8*>(target->pixels),
              target->pitch, region);
     // The tiles whose pixels (inside the target) all lie in the region.
     const int c0 = (region.x + kTile - 1) / kTile, r0 = (region.y + kTile - 1) / kTile;
@@ -132,7 +132,7 @@ bool FrameBackdrop::draw(RenderContext& context, const DisplayList& list, const 
     const size_t kept = keptPrefix(region);
     if (kept > covering && kept <= end) {
         SDL_RenderFlush(context.renderer());  // what SDL still holds for other rectangles lands first
-        copyRows(static_cast<Uint8*>(target->pixels), target->pitch, reinterpret_cast<const Uint8*>(pixels_.data()),
+        copyRows(static_cast<Uint8*>(target->pixels), target->pitch, reinterpret_cast<const Uint8*>(pixels_.get()),
                  width_ * 4, region);
         context.replayRange(list, &region, kept, end);
         return true;

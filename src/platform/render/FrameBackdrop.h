@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/DisplayList.h"
@@ -60,7 +61,9 @@ private:
     int width_ = 0, height_ = 0;
     Uint32 format_ = 0;
     int columns_ = 0, rows_ = 0;
-    std::vector<Uint32> pixels_;         // width_ x height_, allocated when first kept
+    // width_ x height_, allocated when first kept and left unwritten until
+    // kept into: only the pages of the rows kept in take memory.
+    std::unique_ptr<Uint32[]> pixels_;
     std::vector<std::uint32_t> prefixes_;  // a tile's prefix; 0: not kept
     int keptTiles_ = 0;
     size_t longestPrefix_ = 0;  // of the kept tiles, at most
