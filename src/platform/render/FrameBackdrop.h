@@ -1,9 +1,9 @@
 #pragma once
 // The pixels of a frame's lowest commands, kept from frame to frame for a
-// software window. Most changed rectangles change near the top of the list
-// (a hint arrow turning over the board's background, the launcher and its
-// ball): what lies under the first changed command is the same picture as
-// the frame before. So the pixels of the commands [0, prefix) are copied
+// software window. In most changed rectangles the change is drawn late in
+// the list, over pictures that stay as they were (a hint arrow turning over
+// the board's background, the launcher and its ball): what lies under the
+// first changed command is the same picture as the frame before. So the pixels of the commands [0, prefix) are copied
 // aside where a rectangle is drawn, and the next frame that draws there
 // copies them back and replays only the commands from `prefix` on: the same
 // pixels as drawing everything, for a copy instead of the pictures below.
