@@ -322,7 +322,8 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
 // when the display has sent nothing (X11InputCheck) and nothing else may
 // wait: the pump also reads the input method's messages while a text field
 // has the focus, and turns signals into a quit, so it runs then, and at
-// least every tenth of a second whatever the display says.
+// least every quarter of a second whatever the display says (a Ctrl+C in
+// the terminal quits that much later at most).
 bool SdlBackend::pumpNeeded() {
     const Uint64 now = SDL_GetTicks64();
     const bool due = pumpNext_ || now - lastPump_ >= pumpAtLeastEveryMs_ || SDL_IsTextInputActive() || !x11Input_ ||

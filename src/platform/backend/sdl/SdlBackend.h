@@ -108,7 +108,7 @@ private:
     std::unique_ptr<X11InputCheck> x11Input_;  // whether the display sent anything, on X11
     Uint64 lastPump_ = 0;  // SDL's ticks at the last full event pump
     bool pumpNext_ = true;  // the last pump found events, or the last frame went SDL's way
-    Uint64 pumpAtLeastEveryMs_ = 100;
+    Uint64 pumpAtLeastEveryMs_ = 250;
     int pumpsPassedOver_ = 0;
     int outputWidth_ = 0, outputHeight_ = 0;  // the window's pixels at the last frame
     bool exposed_ = false;  // the window must be shown again
