@@ -160,6 +160,8 @@ bool SdlBackend::adoptRenderer() {
     if (context_) context_->attachRenderer(renderer_);
     else context_ = std::make_unique<RenderContext>(renderer_);
     if (software_ && !keepFrame_) x11Present_ = std::make_unique<X11Present>(window_);
+    x11Input_ = std::make_unique<X11InputCheck>(window_);
+    pumpNext_ = true;
     SDL_ShowWindow(window_);
     Log::info("window backend: " + name() + (vsync_ ? " with vsync" : holdRate_ ? ", paced at 60 fps" : "") +
               (choice_.reason.empty() ? "" : " (" + choice_.reason + ")"));
@@ -173,6 +175,7 @@ void SdlBackend::close() {
     rendererFailed_ = false;
     context_.reset();  // its textures belong to the renderer
     x11Present_.reset();  // before the window it shows
+    x11Input_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) {
         setReadableTextures(renderer_, false);
@@ -289,9 +292,11 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
     }
     // One pump for the frame: SDL_PollEvent would ask the display again for
     // every event it hands out (a moving pointer sends many).
-    SDL_PumpEvents();
+    if (pumpNeeded()) SDL_PumpEvents();
     SDL_Event e;
+    int handled = 0;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        ++handled;
         switch (e.type) {
             case SDL_QUIT:
                 pause(events);  // so the game saves before it goes
@@ -308,6 +313,24 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
             default: handlePointer(e, input); break;
         }
     }
+    // Events come in runs (a dragged pointer, a resize): the next frame pumps
+    // again whatever the connection says.
+    pumpNext_ = handled > 0;
+}
+
+// Whether this frame runs SDL's full event pump. It is passed over only
+// when the display has sent nothing (X11InputCheck) and nothing else may
+// wait: the pump also reads the input method's messages while a text field
+// has the focus, and turns signals into a quit, so it runs then, and at
+// least every quarter of a second whatever the display says (a Ctrl+C in
+// the terminal quits that much later at most).
+bool SdlBackend::pumpNeeded() {
+    const Uint64 now = SDL_GetTicks64();
+    const bool due = pumpNext_ || now - lastPump_ >= pumpAtLeastEveryMs_ || SDL_IsTextInputActive() || !x11Input_ ||
+                     !x11Input_->quiet();
+    if (due) lastPump_ = now;
+    else ++pumpsPassedOver_;
+    return due;
 }
 
 // --- drawing ---
@@ -461,7 +484,8 @@ void SdlBackend::present() {
     // The software renderer draws into the window's own pixels: only the
     // rectangles drawn again need to go to the display.
     const FrameDamage& damage = composer_.lastDamage();
-    if (software_ && !keepFrame_ && !exposed_ && !damage.full && !damage.rects.empty()) {
+    const bool inRects = software_ && !keepFrame_ && !exposed_ && !damage.full && !damage.rects.empty();
+    if (inRects) {
         SDL_RenderFlush(renderer_);
         // Up to a quarter of the window travels in the request; more goes
         // through SDL's shared memory (see X11Present.h).
@@ -469,10 +493,14 @@ void SdlBackend::present() {
         for (const SDL_Rect& r : damage.rects) area += static_cast<long long>(r.w) * r.h;
         const bool small = area * 4 <= static_cast<long long>(outputWidth_) * outputHeight_;
         if (small && x11Present_ && x11Present_->show(SDL_GetWindowSurface(window_), damage.rects)) return;
-        SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(), static_cast<int>(damage.rects.size()));
-        return;
     }
-    SDL_RenderPresent(renderer_);
+    // SDL's ways wait for the display's answer, and the events that came
+    // with it may sit in Xlib's buffers unseen by X11InputCheck.
+    pumpNext_ = true;
+    if (inRects)
+        SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(), static_cast<int>(damage.rects.size()));
+    else
+        SDL_RenderPresent(renderer_);
 }
 
 void SdlBackend::copyFrameToWindow() {

@@ -15,6 +15,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/PerformanceOverlay.h"
 #include "platform/backend/sdl/RendererChoice.h"
+#include "platform/backend/sdl/X11InputCheck.h"
 #include "platform/backend/sdl/X11Present.h"
 #include "platform/render/FrameComposer.h"
 #include "platform/render/RenderContext.h"
@@ -31,6 +32,10 @@ public:
     bool open(const BackendOptions& options) override;
     void close() override;
     void poll(Input& input, std::vector<AppEvent>& events) override;
+    // Tests: the polls that passed over SDL's event pump (see pumpNeeded),
+    // and how long the pump may be passed over while the display is quiet.
+    int pumpsPassedOver() const { return pumpsPassedOver_; }
+    void setPumpAtLeastEvery(Uint64 milliseconds) { pumpAtLeastEveryMs_ = milliseconds; }
     // Draws only what changed since the last frame (see FrameComposer) and
     // shows nothing when nothing did.
     bool draw(Scene& scene) override;
@@ -78,6 +83,7 @@ private:
     // Settles pacing, the frame texture and the render context for renderer_; false when there is none.
     bool adoptRenderer();
     void holdFrameRate();
+    bool pumpNeeded();
     void reportFirstFrame();
     Vec2 toLogical(float windowX, float windowY) const;
     void pause(std::vector<AppEvent>& events);
@@ -99,6 +105,11 @@ private:
     double drawSeconds_ = 0;  // the last frame's drawing
     FrameComposer composer_;
     std::unique_ptr<X11Present> x11Present_;  // a software window's small changes, on X11
+    std::unique_ptr<X11InputCheck> x11Input_;  // whether the display sent anything, on X11
+    Uint64 lastPump_ = 0;  // SDL's ticks at the last full event pump
+    bool pumpNext_ = true;  // the last pump found events, or the last frame went SDL's way
+    Uint64 pumpAtLeastEveryMs_ = 250;
+    int pumpsPassedOver_ = 0;
     int outputWidth_ = 0, outputHeight_ = 0;  // the window's pixels at the last frame
     bool exposed_ = false;  // the window must be shown again
     double redrawnShare_ = 0;  // summed over the frames shown since the last report

@@ -3,12 +3,16 @@
 #include <SDL_syswm.h>
 
 #if defined(HEXPOP_X11_PRESENT) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <xcb/xcb.h>
 #define HEXPOP_X11_PRESENT_BUILT 1
 #endif
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -16,44 +20,44 @@ namespace engine {
 
 #ifdef HEXPOP_X11_PRESENT_BUILT
 
+// The puts go out through the display's XCB connection, which Xlib shares:
+// xcb_flush sends them and reads nothing, where XFlush would also read the
+// connection for events (two reads a frame that find nothing), and Xlib
+// sends whatever it holds first, so the order of requests is kept.
 struct X11Present::Connection {
-    Display* display = nullptr;
-    ::Window window = 0;
-    Visual* visual = nullptr;
-    int depth = 0;
-    GC gc = nullptr;
-    // A header over the surface's own pixels (no copy); remade when the
-    // window's surface is (a resize).
-    XImage* image = nullptr;
-    const void* imagePixels = nullptr;
-    int imageWidth = 0, imageHeight = 0, imagePitch = 0;
+    xcb_connection_t* xcb = nullptr;
+    xcb_window_t window = 0;
+    xcb_gcontext_t gc = 0;
+    std::uint8_t depth = 0;
+    std::uint32_t redMask = 0, greenMask = 0, blueMask = 0;
+    std::size_t maxRequestBytes = 0;
+    std::vector<std::uint8_t> rows;  // one request's rows, packed
 
     ~Connection() {
-        dropImage();
-        if (gc) XFreeGC(display, gc);
-    }
-    void dropImage() {
-        if (!image) return;
-        image->data = nullptr;  // the surface's pixels are SDL's to free
-        XDestroyImage(image);
-        image = nullptr;
+        if (gc) xcb_free_gc(xcb, gc);
+        xcb_flush(xcb);
     }
     bool fits(const SDL_Surface* s) const {
         const SDL_PixelFormat* f = s->format;
-        return f->BytesPerPixel == 4 && f->Rmask == visual->red_mask && f->Gmask == visual->green_mask &&
-               f->Bmask == visual->blue_mask;
+        return f->BytesPerPixel == 4 && f->Rmask == redMask && f->Gmask == greenMask && f->Bmask == blueMask;
     }
-    bool imageOf(SDL_Surface* s) {
-        if (image && imagePixels == s->pixels && imageWidth == s->w && imageHeight == s->h && imagePitch == s->pitch)
-            return true;
-        dropImage();
-        image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, static_cast<char*>(s->pixels),
-                             static_cast<unsigned>(s->w), static_cast<unsigned>(s->h), 32, s->pitch);
-        if (!image) return false;
-        // The pixels are in this machine's order; Xlib turns them round for a server of the other.
-        image->byte_order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
-        imagePixels = s->pixels, imageWidth = s->w, imageHeight = s->h, imagePitch = s->pitch;
-        return true;
+    // Puts the rectangle in as few requests as the server's request size allows.
+    void put(const SDL_Surface* s, int x0, int y0, int width, int height) {
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        constexpr std::size_t kHeader = 24;  // a PutImage request without its pixels
+        const int rowsAtOnce = std::max(1, static_cast<int>((maxRequestBytes - kHeader) / rowBytes));
+        for (int y = y0; y < y0 + height; y += rowsAtOnce) {
+            const int count = std::min(rowsAtOnce, y0 + height - y);
+            rows.resize(rowBytes * static_cast<std::size_t>(count));
+            for (int k = 0; k < count; ++k)
+                std::memcpy(rows.data() + rowBytes * static_cast<std::size_t>(k),
+                            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y + k) * s->pitch +
+                                static_cast<std::ptrdiff_t>(x0) * 4,
+                            rowBytes);
+            xcb_put_image(xcb, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<std::uint16_t>(width),
+                          static_cast<std::uint16_t>(count), static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y),
+                          0, depth, static_cast<std::uint32_t>(rows.size()), rows.data());
+        }
     }
 };
 
@@ -72,47 +76,61 @@ int bitsPerPixel(Display* display, int depth) {
 
 }  // namespace
 
-X11Present::X11Present(SDL_Window* window) {
+X11Present::X11Present(SDL_Window* window, std::size_t requestBytesCap) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    auto x = std::make_unique<Connection>();
-    x->display = info.info.x11.display;
-    x->window = info.info.x11.window;
+    Display* display = info.info.x11.display;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(x->display, x->window, &attributes)) return;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes)) return;
     // The window's own visual and depth: the pixels mean what they mean in
     // SDL's own puts of the same surface.
-    if (bitsPerPixel(x->display, attributes.depth) != 32) {
+    if (bitsPerPixel(display, attributes.depth) != 32) {
         Log::info("window: this display's pixels are not 32-bit; changes are shown SDL's way");
         return;
     }
-    x->visual = attributes.visual;
-    x->depth = attributes.depth;
-    x->gc = XCreateGC(x->display, x->window, 0, nullptr);
-    if (!x->gc) return;
+    // XCB sends the pixels as they lie; Xlib would turn them round for a
+    // server of the other byte order, this way leaves such a server to SDL.
+    const int ours = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
+    if (ImageByteOrder(display) != ours) {
+        Log::info("window: this display keeps its pixels in the other byte order; changes are shown SDL's way");
+        return;
+    }
+    auto x = std::make_unique<Connection>();
+    x->xcb = XGetXCBConnection(display);
+    if (!x->xcb || xcb_connection_has_error(x->xcb)) return;
+    x->window = static_cast<xcb_window_t>(info.info.x11.window);
+    x->depth = static_cast<std::uint8_t>(attributes.depth);
+    x->redMask = static_cast<std::uint32_t>(attributes.visual->red_mask);
+    x->greenMask = static_cast<std::uint32_t>(attributes.visual->green_mask);
+    x->blueMask = static_cast<std::uint32_t>(attributes.visual->blue_mask);
+    // In 4-byte units, counting big requests where the server takes them.
+    x->maxRequestBytes = static_cast<std::size_t>(xcb_get_maximum_request_length(x->xcb)) * 4;
+    if (requestBytesCap) x->maxRequestBytes = std::min(x->maxRequestBytes, requestBytesCap);
+    if (x->maxRequestBytes < 1024) return;
+    x->gc = xcb_generate_id(x->xcb);
+    xcb_create_gc(x->xcb, x->gc, x->window, 0, nullptr);
     x_ = std::move(x);
 }
 
 X11Present::~X11Present() = default;
 
 bool X11Present::show(SDL_Surface* pixels, const std::vector<SDL_Rect>& rects) {
-    if (!x_ || !pixels || !pixels->pixels || !x_->fits(pixels) || !x_->imageOf(pixels)) return false;
+    if (!x_ || !pixels || !pixels->pixels || !x_->fits(pixels)) return false;
     for (const SDL_Rect& r : rects) {
         const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
         const int x1 = std::min(r.x + r.w, pixels->w), y1 = std::min(r.y + r.h, pixels->h);
         if (x1 <= x0 || y1 <= y0) continue;
-        XPutImage(x_->display, x_->window, x_->gc, x_->image, x0, y0, x0, y0, static_cast<unsigned>(x1 - x0),
-                  static_cast<unsigned>(y1 - y0));
+        x_->put(pixels, x0, y0, x1 - x0, y1 - y0);
     }
-    XFlush(x_->display);
+    xcb_flush(x_->xcb);
     return true;
 }
 
 #else  // built without Xlib, or SDL without X11: SDL's way always
 
 struct X11Present::Connection {};
-X11Present::X11Present(SDL_Window*) {}
+X11Present::X11Present(SDL_Window*, std::size_t) {}
 X11Present::~X11Present() = default;
 bool X11Present::show(SDL_Surface*, const std::vector<SDL_Rect>&) { return false; }
 

@@ -6,11 +6,12 @@
 // the server's answer, so that the next frame is not drawn into the picture
 // while the server still reads it. That wait costs the game a sleep and a
 // wake every frame it shows. A few small rectangles can travel inside the
-// request instead: Xlib has copied them by the time XPutImage returns, so the
-// next frame may draw at once and nothing waits. Large changes (a new
+// request instead: XCB has copied or sent them by the time the put returns,
+// so the next frame may draw at once and nothing waits. Large changes (a new
 // screen) still go SDL's way, where shared memory beats copying.
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,10 @@ namespace engine {
 class X11Present {
 public:
     // Works for `window` when it shows on an X11 display with 32-bit pixels;
-    // otherwise every show() says false.
-    explicit X11Present(SDL_Window* window);
+    // otherwise every show() says false. A rectangle goes in as many puts as
+    // the server's request size asks for, or `requestBytesCap` where that is
+    // smaller (tests: a small cap splits every rectangle).
+    explicit X11Present(SDL_Window* window, std::size_t requestBytesCap = 0);
     ~X11Present();
     X11Present(const X11Present&) = delete;
     X11Present& operator=(const X11Present&) = delete;
