@@ -195,6 +195,28 @@ void DisplayList::keepSince(const Mark& from, KeptDraws& kept, bool pointsToText
     kept.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices), indices_.end());
 }
 
+void DisplayList::keepOver(const Mark& from, const Mark& to, KeptDraws& kept, const Mark& at) const {
+    const int vertexShift = static_cast<int>(at.vertices) - static_cast<int>(from.vertices);
+    const int indexShift = static_cast<int>(at.indices) - static_cast<int>(from.indices);
+    for (size_t i = from.commands; i < to.commands; ++i) {
+        DrawCommand c = commands_[i];
+        if (c.kind == DrawCommand::Kind::Geometry) {
+            c.firstVertex += vertexShift;
+            c.firstIndex += indexShift;
+        }
+        const size_t k = at.commands + (i - from.commands);
+        kept.commands[k] = c;
+        if (!kept.textures.empty())
+            kept.textures[k] = c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{};
+    }
+    std::copy(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices),
+              vertices_.begin() + static_cast<std::ptrdiff_t>(to.vertices),
+              kept.vertices.begin() + static_cast<std::ptrdiff_t>(at.vertices));
+    std::copy(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices),
+              indices_.begin() + static_cast<std::ptrdiff_t>(to.indices),
+              kept.indices.begin() + static_cast<std::ptrdiff_t>(at.indices));
+}
+
 bool DisplayList::append(const KeptDraws& kept) {
     const size_t holdsBefore = holds_.size();
     for (size_t i = 0; i < kept.commands.size(); ++i) {

@@ -55,6 +55,7 @@ void RendererList::refresh() {
         if (r->worldList_ == this && was < old.size() && old[was].renderer == r) slot = old[was];
         slot.renderer = r;
         slot.enabled = r->enabled();
+        slot.position = -1;  // placed again when the order is gathered
         // Not drawn last frame: no draws of its own to copy.
         if (!slot.enabled) slot.changed = true;
         r->worldList_ = this;
@@ -66,7 +67,8 @@ void RendererList::refresh() {
     std::sort(slotsByObject_.begin(), slotsByObject_.end());
     sortStale_ = true;
     drawOrderGathered_ = false;
-    anyMarked_ = true;
+    allMarked_ = true;
+    marked_.clear();
 }
 
 const std::vector<Renderer*>& RendererList::renderers() {
@@ -93,13 +95,18 @@ const std::vector<int>& RendererList::drawOrder() {
 
 void RendererList::readSortKeys() {
     // An unmarked renderer's key is as it was: its fields and transforms did not change.
-    for (Slot& slot : slots_) {
-        if (!slot.changed || !slot.enabled) continue;
+    auto read = [this](Slot& slot) {
+        if (!slot.changed || !slot.enabled) return;
         const int order = slot.renderer->sortingOrder();
         const float depth = slot.renderer->sortDepth();
         if (order != slot.order || depth != slot.depth) sortStale_ = true;
         slot.order = order;
         slot.depth = depth;
+    };
+    if (allMarked_) {
+        for (Slot& slot : slots_) read(slot);
+    } else {
+        for (int at : marked_) read(slots_[static_cast<size_t>(at)]);
     }
 }
 
@@ -122,18 +129,29 @@ void RendererList::sortDrawOrder() {
         return;  // a key moved without passing another
     }
     std::sort(drawOrder_.begin(), drawOrder_.end(), before);
+    for (size_t pos = 0; pos < drawOrder_.size(); ++pos)
+        slots_[static_cast<size_t>(drawOrder_[pos])].position = static_cast<int>(pos);
+    ++orderVersion_;
 }
 
 void RendererList::markAll() {
     for (Slot& slot : slots_) slot.changed = true;
-    anyMarked_ = true;
+    allMarked_ = true;
+    marked_.clear();
+}
+
+void RendererList::markSlot(size_t at) {
+    Slot& slot = slots_[at];
+    // A slot already changed is listed already (or not drawn, or every slot counts as marked).
+    if (slot.changed) return;
+    slot.changed = true;
+    if (!allMarked_) marked_.push_back(static_cast<int>(at));
 }
 
 void RendererList::mark(const Renderer& renderer) {
     const auto at = static_cast<size_t>(renderer.worldSlot_);
     if (renderer.worldList_ != this || at >= slots_.size() || slots_[at].renderer != &renderer) return;
-    slots_[at].changed = true;
-    anyMarked_ = true;
+    markSlot(at);
 }
 
 void RendererList::transformChanged(Transform& transform) { markBelow(transform.object()); }
@@ -142,10 +160,7 @@ void RendererList::markBelow(Object& object) {
     // Only the stamped transforms lead to renderers.
     if (object.transform().worldStamp() != worldStamp_) return;
     auto own = std::lower_bound(slotsByObject_.begin(), slotsByObject_.end(), std::pair<const Object*, int>{&object, 0});
-    for (; own != slotsByObject_.end() && own->first == &object; ++own) {
-        slots_[static_cast<size_t>(own->second)].changed = true;
-        anyMarked_ = true;
-    }
+    for (; own != slotsByObject_.end() && own->first == &object; ++own) markSlot(static_cast<size_t>(own->second));
     for (const auto& child : object.children()) markBelow(*child);
 }
 
