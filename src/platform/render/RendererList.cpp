@@ -67,6 +67,7 @@ void RendererList::refresh() {
     std::sort(slotsByObject_.begin(), slotsByObject_.end());
     sortStale_ = true;
     drawOrderGathered_ = false;
+    keysMoved_.clear();
     allMarked_ = true;
     marked_.clear();
 }
@@ -99,9 +100,11 @@ void RendererList::readSortKeys() {
         if (!slot.changed || !slot.enabled) return;
         const int order = slot.renderer->sortingOrder();
         const float depth = slot.renderer->sortDepth();
-        if (order != slot.order || depth != slot.depth) sortStale_ = true;
+        if (order == slot.order && depth == slot.depth) return;
         slot.order = order;
         slot.depth = depth;
+        sortStale_ = true;
+        keysMoved_.push_back(static_cast<int>(&slot - slots_.data()));
     };
     if (allMarked_) {
         for (Slot& slot : slots_) read(slot);
@@ -110,22 +113,40 @@ void RendererList::readSortKeys() {
     }
 }
 
+bool RendererList::drawsBefore(int a, int b) const {
+    // Lower order first, then farther first, then scene order (the table's).
+    const Slot& x = slots_[static_cast<size_t>(a)];
+    const Slot& y = slots_[static_cast<size_t>(b)];
+    if (x.order != y.order) return x.order < y.order;
+    if (x.depth != y.depth) return x.depth > y.depth;
+    return a < b;
+}
+
+bool RendererList::stillSorted() const {
+    // The order was sorted and only these keys moved: it still is when each
+    // of them stays between its neighbours.
+    for (int at : keysMoved_) {
+        const int pos = slots_[static_cast<size_t>(at)].position;
+        if (pos < 0 || static_cast<size_t>(pos) >= drawOrder_.size() || drawOrder_[static_cast<size_t>(pos)] != at)
+            return false;
+        if (pos > 0 && !drawsBefore(drawOrder_[static_cast<size_t>(pos) - 1], at)) return false;
+        if (static_cast<size_t>(pos) + 1 < drawOrder_.size() && !drawsBefore(at, drawOrder_[static_cast<size_t>(pos) + 1]))
+            return false;
+    }
+    return true;
+}
+
 void RendererList::sortDrawOrder() {
     sortStale_ = false;
-    // Lower order first, then farther first, then scene order (the table's).
-    auto before = [this](int a, int b) {
-        const Slot& x = slots_[static_cast<size_t>(a)];
-        const Slot& y = slots_[static_cast<size_t>(b)];
-        if (x.order != y.order) return x.order < y.order;
-        if (x.depth != y.depth) return x.depth > y.depth;
-        return a < b;
-    };
+    auto before = [this](int a, int b) { return drawsBefore(a, b); };
+    const bool moved = !drawOrderGathered_ || !stillSorted();
+    keysMoved_.clear();
     if (!drawOrderGathered_) {
         drawOrder_.clear();
         for (size_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].enabled) drawOrder_.push_back(static_cast<int>(i));
         drawOrderGathered_ = true;
-    } else if (std::is_sorted(drawOrder_.begin(), drawOrder_.end(), before)) {
+    } else if (!moved) {
         return;  // a key moved without passing another
     }
     std::sort(drawOrder_.begin(), drawOrder_.end(), before);

@@ -82,6 +82,9 @@ private:
     void markSlot(size_t at);
     void readSortKeys();
     void sortDrawOrder();
+    bool drawsBefore(int a, int b) const;
+    // Whether the draw order is still sorted after only keysMoved_ moved.
+    bool stillSorted() const;
 
     Scene& scene_;
     std::uint64_t stamp_ = ~std::uint64_t{0};
@@ -94,6 +97,7 @@ private:
     std::vector<std::pair<const Object*, int>> slotsByObject_;
     std::vector<int> drawOrder_;
     bool sortStale_ = true;
+    std::vector<int> keysMoved_;  // slots whose sort key changed since the order was last sorted
     bool drawOrderGathered_ = false;  // drawOrder_ holds this gathering's enabled slots
     std::vector<int> marked_;  // the slots turned changed since clearMarks()
     bool allMarked_ = true;

@@ -137,6 +137,8 @@ TEST_F(WorldMarks, RenderersMarkedFrameAfterFrameDrawAloneInAnyOrder) {
         {"shown again: records again", [&](int) { row[1]->setColor(engine::Color::white()); }, 1, false},
         {"sorted in front", [&](int) { row[0]->setSortingOrder(3); }, 1, false},
         {"one pulsing in the new order", pulse(4), 1, true},
+        {"moved farther: in front of the others, then moving without passing one",
+         [&](int n) { row[3]->transform().setPosition({0.5f, 0, 0.1f + 0.01f * static_cast<float>(n)}); }, 1, true},
         {"two sprites swapped", [&](int n) { pulse(1)(n), row[2]->setSprite(n % 2 ? "split" : "red"); }, 2, true},
     };
     for (const Step& step : steps) {
