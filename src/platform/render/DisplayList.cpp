@@ -179,17 +179,31 @@ void KeptDraws::clear() {
 }
 
 void DisplayList::keepSince(const Mark& from, KeptDraws& kept, bool pointsToTextures) const {
-    kept.clear();
-    const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
-    for (size_t i = from.commands; i < commands_.size(); ++i) {
-        DrawCommand c = commands_[i];
-        if (c.kind == DrawCommand::Kind::Geometry) {
-            c.firstVertex -= vertexBase;
-            c.firstIndex -= indexBase;
+    const auto first = commands_.begin() + static_cast<std::ptrdiff_t>(from.commands);
+    const size_t count = commands_.size() - from.commands;
+    if (pointsToTextures) {
+        // What was kept there before mostly names the same textures: a live
+        // weak pointer to the same address is to the same texture, and stays.
+        const size_t before = std::min(kept.commands.size(), kept.textures.size());
+        kept.textures.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Texture* texture = first[static_cast<std::ptrdiff_t>(i)].texture;
+            std::weak_ptr<const Texture>& weak = kept.textures[i];
+            if (!texture) {
+                weak.reset();
+            } else if (i >= before || kept.commands[i].texture != texture || weak.expired()) {
+                weak = texture->weak_from_this();
+            }
         }
-        kept.commands.push_back(c);
-        if (pointsToTextures)
-            kept.textures.push_back(c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{});
+    } else {
+        kept.textures.clear();
+    }
+    kept.commands.assign(first, commands_.end());
+    const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
+    for (DrawCommand& c : kept.commands) {
+        if (c.kind != DrawCommand::Kind::Geometry) continue;
+        c.firstVertex -= vertexBase;
+        c.firstIndex -= indexBase;
     }
     kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
     kept.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices), indices_.end());
