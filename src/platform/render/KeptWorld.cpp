@@ -77,7 +77,7 @@ void KeptWorld::record(RenderContext& context, const Camera& camera) {
         }
     } else {
         context.repeatHeld(kept_, {}, {kept_.commands.size(), kept_.vertices.size(), kept_.indices.size()},
-                           kept_.drawCalls, holder_);
+                           kept_.drawCalls, hold_.holder());
     }
     // A drawing that let a sprite size go leaves the others' kept draws naming what the cache no longer holds.
     view_ = view;
@@ -153,7 +153,7 @@ bool KeptWorld::walkMarked(RendererList& list, const std::vector<int>& order, Re
         recording.keepOver(from, to, kept_, range.from);
         for (size_t c = from.commands; c < to.commands; ++c) {
             const Texture* texture = recording.commands()[c].texture;
-            heldAlready = heldAlready && (!texture || std::binary_search(held_.begin(), held_.end(), texture));
+            heldAlready = heldAlready && (!texture || hold_.holds(texture));
         }
     }
     // The holder may go on holding a texture no longer drawn until the next
@@ -163,7 +163,7 @@ bool KeptWorld::walkMarked(RendererList& list, const std::vector<int>& order, Re
 
 void KeptWorld::copyKept(RenderContext& context, const Mark& from, const Mark& to, int drawCalls) {
     if (sameMark(from, to) && drawCalls == 0) return;
-    context.repeatHeld(kept_, from, to, drawCalls, holder_);
+    context.repeatHeld(kept_, from, to, drawCalls, hold_.holder());
 }
 
 void KeptWorld::keepWhole(RendererList& list, const std::vector<int>& order, RenderContext& context,
@@ -191,7 +191,7 @@ void KeptWorld::copyRun(const std::vector<int>& order, std::vector<RendererList:
     auto slotAt = [&](size_t pos) -> RendererList::Slot& { return slots[static_cast<size_t>(order[pos])]; };
     int drawCalls = 0;
     for (size_t pos = from; pos < to; ++pos) drawCalls += slotAt(pos).range.drawCalls;
-    context.repeatHeld(kept_, slotAt(from).range.from, slotAt(to - 1).range.to, drawCalls, holder_);
+    context.repeatHeld(kept_, slotAt(from).range.from, slotAt(to - 1).range.to, drawCalls, hold_.holder());
 }
 
 void KeptWorld::drawAfresh(RendererList::Slot& slot, RenderContext& context, const Camera& camera,
@@ -207,32 +207,7 @@ void KeptWorld::drawAfresh(RendererList::Slot& slot, RenderContext& context, con
 }
 
 bool KeptWorld::holdTextures(const DisplayList& recording, size_t holdsFrom) {
-    drawn_.clear();
-    for (const DrawCommand& c : kept_.commands)
-        if (c.texture) drawn_.push_back(c.texture);
-    std::sort(drawn_.begin(), drawn_.end());
-    drawn_.erase(std::unique(drawn_.begin(), drawn_.end()), drawn_.end());
-    if (drawn_ == held_) return true;
-
-    auto holder = std::make_shared<std::vector<TexturePtr>>();
-    holder->reserve(drawn_.size());
-    for (const Texture* texture : drawn_) {
-        // Held by the last frame's holder, by this frame's fresh draws, or by its owner.
-        TexturePtr hold;
-        const auto was = std::lower_bound(held_.begin(), held_.end(), texture);
-        if (was != held_.end() && *was == texture) hold = (*holder_)[static_cast<size_t>(was - held_.begin())];
-        if (!hold) hold = recording.holdOf(texture, holdsFrom);
-        if (!hold) hold = std::const_pointer_cast<Texture>(texture->weak_from_this().lock());
-        if (!hold) {
-            holder_.reset();
-            held_.clear();
-            return false;
-        }
-        holder->push_back(std::move(hold));
-    }
-    holder_ = std::move(holder);
-    held_ = drawn_;
-    return true;
+    return hold_.holdAll(kept_.commands, recording, holdsFrom);
 }
 
 }  // namespace engine

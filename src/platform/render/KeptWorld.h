@@ -15,6 +15,7 @@
 #include "platform/render/DrawMemo.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/TextureHold.h"
 
 namespace engine {
 
@@ -72,9 +73,7 @@ private:
 
     Scene& scene_;
     KeptDraws kept_;  // the last frame's world, counted from its own start
-    std::shared_ptr<const std::vector<TexturePtr>> holder_;
-    std::vector<const Texture*> held_;  // holder_'s textures, in address order like it
-    std::vector<const Texture*> drawn_;
+    TextureHold hold_;  // of every texture kept_ names
     std::vector<int> fresh_;          // the renderers walkMarked() draws afresh
     std::uint64_t keptOrder_ = ~std::uint64_t{0};  // the drawing order kept_ is laid out in
 
