@@ -29,9 +29,19 @@ void TextureHold::reset() {
 }
 
 bool TextureHold::holdAll(const std::vector<DrawCommand>& commands, const DisplayList& recording, size_t holdsFrom) {
-    drawn_.clear();
+    // Mostly the draws name the same textures in the same order as last time: one pass tells.
+    size_t n = 0;
+    bool sameAsLast = held_ != nullptr;
+    for (const DrawCommand& c : commands) {
+        if (!c.texture) continue;
+        sameAsLast = sameAsLast && n < lastOrder_.size() && lastOrder_[n] == c.texture;
+        ++n;
+    }
+    if (sameAsLast && n == lastOrder_.size()) return true;
+    lastOrder_.clear();
     for (const DrawCommand& c : commands)
-        if (c.texture) drawn_.push_back(c.texture);
+        if (c.texture) lastOrder_.push_back(c.texture);
+    drawn_ = lastOrder_;
     std::sort(drawn_.begin(), drawn_.end());
     drawn_.erase(std::unique(drawn_.begin(), drawn_.end()), drawn_.end());
     if (held_ && std::equal(drawn_.begin(), drawn_.end(), held_->begin(), held_->end(),

@@ -26,6 +26,7 @@ public:
 private:
     std::shared_ptr<const void> holder_;
     const std::vector<TexturePtr>* held_ = nullptr;  // holder_'s textures, in address order
+    std::vector<const Texture*> lastOrder_;  // the textures the draws held last named, in drawing order
     std::vector<const Texture*> drawn_;
 };
 

@@ -46,8 +46,12 @@ TEST_F(TextureHoldTest, HoldsEachTextureOnceAndAgainOnlyWhenTheSetChanges) {
     EXPECT_EQ(a.use_count(), 2) << "one hold for the two draws of it";
     const std::shared_ptr<const void> first = hold.holder();
 
+    ASSERT_TRUE(hold.holdAll(drawing({a.get(), b.get(), a.get()}), noFreshDraws, 0));
+    EXPECT_EQ(hold.holder(), first) << "the same draws: the same hold";
     ASSERT_TRUE(hold.holdAll(drawing({b.get(), a.get()}), noFreshDraws, 0));
-    EXPECT_EQ(hold.holder(), first) << "the same textures: the same hold";
+    EXPECT_EQ(hold.holder(), first) << "the same textures in another order: the same hold";
+    ASSERT_TRUE(hold.holdAll(drawing({b.get(), a.get(), c.get()}), noFreshDraws, 0));
+    EXPECT_TRUE(hold.holds(c.get())) << "one more after the same ones";
     ASSERT_TRUE(hold.holdAll(drawing({a.get(), c.get()}), noFreshDraws, 0));
     EXPECT_NE(hold.holder(), first);
     EXPECT_TRUE(hold.holds(c.get()));
