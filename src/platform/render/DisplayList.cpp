@@ -269,11 +269,11 @@ void DisplayList::copyCommands(const KeptDraws& kept, const Mark& from, const Ma
     const size_t first = commands_.size();
     const auto at = [](const auto& items, size_t n) { return items.begin() + static_cast<std::ptrdiff_t>(n); };
     commands_.insert(commands_.end(), at(kept.commands, from.commands), at(kept.commands, to.commands));
-    for (size_t i = first; i < commands_.size(); ++i) {
-        DrawCommand& c = commands_[i];
-        if (c.kind != DrawCommand::Kind::Geometry) continue;
-        c.firstVertex += vertexShift;
-        c.firstIndex += indexShift;
+    // Run through once, by pointer: a frame copies a few hundred commands this way.
+    for (DrawCommand *c = commands_.data() + first, *end = commands_.data() + commands_.size(); c != end; ++c) {
+        if (c->kind != DrawCommand::Kind::Geometry) continue;
+        c->firstVertex += vertexShift;
+        c->firstIndex += indexShift;
     }
     vertices_.insert(vertices_.end(), at(kept.vertices, from.vertices), at(kept.vertices, to.vertices));
     indices_.insert(indices_.end(), at(kept.indices, from.indices), at(kept.indices, to.indices));

@@ -104,8 +104,8 @@ SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) 
     }
 
     // Made again for every fresh image drawing, so kept for the next one rather than allocated each time.
-    static FillMesh mesh;
-    static std::vector<Vertex> vertices;
+    thread_local FillMesh mesh;
+    thread_local std::vector<Vertex> vertices;
     fillMesh(image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount(), mesh);
     if (mesh.indices.empty()) return ask;
     vertices.clear();
