@@ -368,12 +368,13 @@ void MyMenu::update() {
     for (int n = 1; n <= kPropCount; ++n)
         if (input.keyDown(digits[static_cast<size_t>(n - 1)]) || input.keyDown(keypad[static_cast<size_t>(n - 1)]))
             pickProp(n);
+    static const std::string kPulse = "pulseGlow";  // asked every frame: made once
     if (showPow2 && powerFull()) {
         showPow2 = false;
-        startRoutine("pulseGlow", pulseGlow());
-    } else if (!powerFull() && isRoutineRunning("pulseGlow")) {
+        startRoutine(kPulse, pulseGlow());
+    } else if (!powerFull() && isRoutineRunning(kPulse)) {
         // The ring was spent in the middle of a pulse.
-        stopRoutine("pulseGlow");
+        stopRoutine(kPulse);
         if (auto* glow = glow_ ? glow_->getComponent<engine::Image>() : nullptr) engine::tweensOf(object()).killAll(*glow);
         setShown(glow_.get(), false);
     }

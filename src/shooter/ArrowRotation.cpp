@@ -14,30 +14,17 @@ namespace hexpop {
 using engine::Color;
 using engine::Ease;
 
-namespace {
-
-// The home screen hides the whole level behind it.
-bool homeScreenUp() {
-    const SUIManager* ui = SUIManager::Instance;
-    SUIBase* home = ui ? ui->find(EUITYPE::MainUI) : nullptr;
-    return home && ui->UIHadInVisibleList(home);
-}
-
-}  // namespace
-
 void ArrowRotation::update() {
     GameManager& gm = *GameManager::Instance;
     if (gm.moveNum < 1 || gm.moveNum > 5) {
         gm.changeText = true;
-        if (text01) {
-            engine::killTweens(*text01);
-            // White again, keeping the label's alpha: the win run hides it.
-            if (auto* label = text01->getComponent<engine::Text>()) label->setColor({1, 1, 1, label->color().a});
-            text01->transform().setLocalScale({1, 1, 1});
+        if (labelNeedsRest()) restLabel();
+    } else {
+        restingLabel_ = nullptr;  // the pulse may change it: set it to rest again once the moves leave the range
+        if (gm.changeText) {
+            gm.changeText = false;
+            pulseLabel();
         }
-    } else if (gm.changeText) {
-        gm.changeText = false;
-        pulseLabel();
     }
     // Nobody sees the arrow under the home screen: it waits there instead of
     // keeping the window drawing 60 frames a second that show nothing.
@@ -47,6 +34,39 @@ void ArrowRotation::update() {
         nowTime = 0;
         turnArrow();
     }
+}
+
+// The home screen hides the whole level behind it. It is looked up until it
+// exists, then kept.
+bool ArrowRotation::homeScreenUp() {
+    const SUIManager* ui = SUIManager::Instance;
+    if (!ui) return false;
+    if (!homeScreen_) homeScreen_ = ui->find(EUITYPE::MainUI);
+    return homeScreen_ && ui->UIHadInVisibleList(homeScreen_.get());
+}
+
+// The label rests (white, scale 1, no pulse) from the frame the moves leave
+// 1..5 on; after that only a change of the label itself (another label, or
+// its colour or scale written elsewhere) sets it to rest again, not every
+// frame. Its alpha is not part of the rest: the win run hides it.
+bool ArrowRotation::labelNeedsRest() const {
+    if (!text01) return false;
+    if (restingLabel_ != text01.get() || !restingText_) return true;
+    const engine::Color c = restingText_->color();
+    return c.r != 1 || c.g != 1 || c.b != 1 || text01->transform().localScale() != engine::Vec3{1, 1, 1};
+}
+
+void ArrowRotation::restLabel() {
+    engine::killTweens(*text01);
+    auto* label = text01->getComponent<engine::Text>();
+    if (label) {
+        engine::tweensOf(*text01).killAll(*label);  // the pulse's colour tweens are the label's own
+        // White again, keeping the label's alpha: the win run hides it.
+        label->setColor({1, 1, 1, label->color().a});
+    }
+    text01->transform().setLocalScale({1, 1, 1});
+    restingLabel_ = text01.get();
+    restingText_ = label;
 }
 
 void ArrowRotation::pulseLabel() {

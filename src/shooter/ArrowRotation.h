@@ -4,9 +4,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace engine { class Object; }
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
 
 namespace hexpop {
+
+class SUIBase;
 
 class ArrowRotation : public engine::Component {
 public:
@@ -18,8 +23,17 @@ public:
     void update() override;
 
 private:
+    bool homeScreenUp();
+    bool labelNeedsRest() const;
+    void restLabel();
     void pulseLabel();
     void turnArrow();
+
+    engine::Ref<SUIBase> homeScreen_;
+    // The label last set to rest while the moves were outside 1..5, and its
+    // text; nullptr while the label may pulse.
+    const engine::Object* restingLabel_ = nullptr;
+    engine::Ref<engine::Text> restingText_;
 };
 
 }  // namespace hexpop

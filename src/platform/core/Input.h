@@ -19,6 +19,11 @@ struct InputEvent {
     std::string text;  // the key's name, or the typed text
 };
 
+// Whether `keys` holds `key`: the look-up with its string, kept out of line.
+[[gnu::noinline]] inline bool keySetHolds(const std::set<std::string>& keys, std::string_view key) {
+    return keys.count(std::string(key)) > 0;
+}
+
 struct Input {
     static constexpr float kScreenWidth = 720;
     static constexpr float kScreenHeight = 1280;
@@ -35,10 +40,11 @@ struct Input {
     bool wantsTextInput = false;     // an input field has the focus (the backend opens text input)
     std::vector<InputEvent> events;  // this frame's events, in arrival order
 
-    // Most frames have no key: those ask nothing of the sets.
-    bool keyDown(std::string_view key) const { return !keysDown.empty() && keysDown.count(std::string(key)) > 0; }
-    bool keyHeld(std::string_view key) const { return !keysHeld.empty() && keysHeld.count(std::string(key)) > 0; }
-    bool keyUp(std::string_view key) const { return !keysUp.empty() && keysUp.count(std::string(key)) > 0; }
+    // Most frames have no key: those ask nothing of the sets, and the test
+    // for that stays small enough to be inlined at every caller.
+    bool keyDown(std::string_view key) const { return !keysDown.empty() && keySetHolds(keysDown, key); }
+    bool keyHeld(std::string_view key) const { return !keysHeld.empty() && keySetHolds(keysHeld, key); }
+    bool keyUp(std::string_view key) const { return !keysUp.empty() && keySetHolds(keysUp, key); }
 
     // Backend side: raw events as they arrive, then endFrame() after the frame.
     void press(Vec2 p) {

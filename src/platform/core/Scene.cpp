@@ -119,9 +119,10 @@ void Scene::tick(double realSeconds) {
     runCallList(updating_, &Component::updates_, "update", [](Component& c) { c.update(); });
     routines_.step();
     // A system's step may make another system (a click handler's first tween):
-    // step a copy, and the new one from the next frame.
-    const std::vector<SceneSystem*> systems = systemOrder_;
-    for (SceneSystem* s : systems) s->step();
+    // step a copy, and the new one from the next frame. The copy's storage
+    // is kept from frame to frame.
+    systemsStepping_.assign(systemOrder_.begin(), systemOrder_.end());
+    for (SceneSystem* s : systemsStepping_) s->step();
     if (callListsStale_) compactCallLists();
     runCallList(lateUpdating_, &Component::lateUpdates_, "lateUpdate", [](Component& c) { c.lateUpdate(); });
 

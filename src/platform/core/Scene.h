@@ -204,6 +204,7 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;  // owned, in the order made
     std::vector<SceneSystem*> systemOrder_;
+    std::vector<SceneSystem*> systemsStepping_;  // the copy tick() steps
     std::vector<SceneSystem*> systemSlots_;  // by systemSlot<T>(); nullptr where none was made
     bool tearingDown_ = false;
     bool quitRequested_ = false;

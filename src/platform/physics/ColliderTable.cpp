@@ -69,6 +69,7 @@ std::uint64_t ColliderTable::add(Collider& collider) {
     History h;
     h.serial = nextSerial_++;
     history_.push_back(h);
+    noteReshaped(history_.size() - 1);
     layoutDirty_ = true;
     return h.serial;
 }
@@ -85,11 +86,13 @@ void ColliderTable::remove(Collider& collider, std::uint64_t serial) {
 
 void ColliderTable::compact() {
     size_t kept = 0;
+    reshaped_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].collider) continue;
         entries_[kept] = entries_[i];
         states_[kept] = states_[i];
         history_[kept] = history_[i];
+        if (history_[kept].reshaped) reshaped_.push_back(static_cast<int>(kept));
         ++kept;
     }
     entries_.resize(kept);
@@ -122,11 +125,28 @@ void ColliderTable::rebuildLayout() {
     layoutDirty_ = false;
 }
 
-bool ColliderTable::refreshFrames() {
+void ColliderTable::noteReshaped(size_t index) {
+    History& h = history_[index];
+    if (h.reshaped) return;
+    h.reshaped = true;
+    reshaped_.push_back(static_cast<int>(index));
+}
+
+bool ColliderTable::refreshFrames(bool all) {
     for (ParentFrame& f : frames_) {
         if (!f.parent) continue;  // the identity, as made
         if (!f.alive) return false;
         const Transform& t = f.parent->transform();
+        // The frame is worked out from the parent's chain alone: unchanged
+        // while none of its transforms changed (a change of parent counts).
+        if (!all) {
+            const Transform* up = &t;
+            while (up && up->changedAt() <= syncedStamp_) up = up->parent();
+            if (!up) {
+                f.moved = false;
+                continue;
+            }
+        }
         const Affine toWorld = worldAffine(t);
         const Vec3 s = t.lossyScale();
         const Vec2 lossyScale{s.x, s.y};
@@ -139,6 +159,7 @@ bool ColliderTable::refreshFrames() {
 
 bool ColliderTable::refreshStates(bool all) {
     const size_t n = entries_.size();
+    triggers_.clear();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         const Object& obj = *e.object;
@@ -152,8 +173,10 @@ bool ColliderTable::refreshStates(bool all) {
         if (!all && !f.moved && t.changedAt() <= syncedStamp_ && c.offset == e.offset && dimensions == e.dimensions) {
             st.layerBit = layerBit(obj.layer);
             st.isTrigger = c.isTrigger;
+            if (c.isTrigger) triggers_.push_back(static_cast<int>(i));
             continue;
         }
+        noteReshaped(i);
         e.offset = c.offset;
         e.dimensions = dimensions;
         const Vec3 position = t.localPosition(), scale = t.localScale();
@@ -165,12 +188,14 @@ bool ColliderTable::refreshStates(bool all) {
         st.boundingRadius = st.shape.isCircle() ? st.shape.radius : st.shape.half.magnitude() + st.shape.radius;
         st.layerBit = layerBit(obj.layer);
         st.isTrigger = c.isTrigger;
+        if (c.isTrigger) triggers_.push_back(static_cast<int>(i));
     }
     return true;
 }
 
 bool ColliderTable::refreshWithoutMoves() {
     const size_t n = entries_.size();
+    triggers_.clear();
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = entries_[i];
         const Collider& c = *e.collider;
@@ -178,6 +203,7 @@ bool ColliderTable::refreshWithoutMoves() {
         ColliderState& st = states_[i];
         st.layerBit = layerBit(e.object->layer);
         st.isTrigger = c.isTrigger;
+        if (c.isTrigger) triggers_.push_back(static_cast<int>(i));
     }
     return true;
 }
@@ -193,7 +219,7 @@ void ColliderTable::sync() {
             rebuildLayout();
             all = true;
         }
-        if (refreshFrames() && refreshStates(all)) {
+        if (refreshFrames(all) && refreshStates(all)) {
             syncedStamp_ = stamp;
             return;
         }
@@ -213,11 +239,23 @@ bool ColliderTable::changedSinceRemembered(int index) const {
            h.remembered.radius != now.radius;
 }
 
+const std::vector<int>& ColliderTable::changedSinceRememberedList() {
+    std::sort(reshaped_.begin(), reshaped_.end());
+    changed_.clear();
+    for (int i : reshaped_)
+        if (changedSinceRemembered(i)) changed_.push_back(i);
+    return changed_;
+}
+
 void ColliderTable::rememberPositions() {
-    for (size_t i = 0; i < history_.size(); ++i) {
-        history_[i].remembered = states_[i].shape;
-        history_[i].hasRemembered = true;
+    // A shape not worked out again since the last time is the one remembered.
+    for (int i : reshaped_) {
+        History& h = history_[static_cast<size_t>(i)];
+        h.remembered = states_[static_cast<size_t>(i)].shape;
+        h.hasRemembered = true;
+        h.reshaped = false;
     }
+    reshaped_.clear();
 }
 
 }  // namespace engine

@@ -55,6 +55,13 @@ public:
     // True when the shape moved or changed since rememberPositions(), and
     // for a collider that has joined since.
     bool changedSinceRemembered(int index) const;
+    // The colliders for which changedSinceRemembered() is true, in
+    // registration order: found among those whose shape was worked out again
+    // since rememberPositions(), so a frame in which the board stands still
+    // does not compare every ball's shape.
+    const std::vector<int>& changedSinceRememberedList();
+    // The triggers, in registration order, as of the last sync.
+    const std::vector<int>& triggers() const { return triggers_; }
     void rememberPositions();
 
 private:
@@ -88,6 +95,7 @@ private:
         std::uint64_t serial = 0;
         RoundedBox remembered;
         bool hasRemembered = false;
+        bool reshaped = false;  // the shape was worked out again (or joined) since rememberPositions()
     };
 
     // Scale, then rotate about z, then move: the order Transform::transformPoint uses.
@@ -95,7 +103,10 @@ private:
     static Affine worldAffine(const Transform& t);
     void compact();
     void rebuildLayout();
-    bool refreshFrames();
+    // Works out again the frames whose parent, or an ancestor of it, changed
+    // since the last sync; with `all`, every one.
+    bool refreshFrames(bool all);
+    void noteReshaped(size_t index);
     // Works out again the shapes that may have changed: with `all`, every one
     // (the layout was just made); otherwise those whose transform changed
     // since the last sync, whose parent's frame moved, or whose collider's
@@ -111,6 +122,9 @@ private:
     std::vector<ColliderState> states_;
     std::vector<History> history_;
     std::vector<ParentFrame> frames_;
+    std::vector<int> reshaped_;  // the entries with History::reshaped, in no order
+    std::vector<int> changed_;   // what changedSinceRememberedList() last returned
+    std::vector<int> triggers_;
     std::unordered_map<const Object*, int> frameOfParent_;
     std::uint64_t nextSerial_ = 1;
     bool layoutDirty_ = true;

@@ -38,7 +38,7 @@ void TriggerContacts::step(ColliderTable& table) {
     deliver();
 }
 
-void TriggerContacts::findContacts(const ColliderTable& table) {
+void TriggerContacts::findContacts(ColliderTable& table) {
     const int n = table.size();
     next_.clear();
     enters_.clear();
@@ -52,20 +52,19 @@ void TriggerContacts::findContacts(const ColliderTable& table) {
         if (containsStrictly(contactShape(a, b), a.centre - b.centre, 0)) next_.push_back(p);
     }
 
-    triggers_.clear();
-    moved_.assign(static_cast<size_t>(n), 0);
-    for (int i = 0; i < n; ++i) {
-        if (table.state(i).isTrigger) triggers_.push_back(i);
-        moved_[static_cast<size_t>(i)] = table.changedSinceRemembered(i) ? 1 : 0;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (!moved_[static_cast<size_t>(i)]) continue;
+    // Only the movers are swept; the table knows them without a pass over
+    // every collider. moved_ is all zeros between steps.
+    const std::vector<int>& movers = table.changedSinceRememberedList();
+    if (moved_.size() < static_cast<size_t>(n)) moved_.resize(static_cast<size_t>(n), 0);
+    for (int i : movers) moved_[static_cast<size_t>(i)] = 1;
+    for (int i : movers) {
         if (table.state(i).isTrigger) {
             for (int j = 0; j < n; ++j) considerPair(table, i, j);
         } else {
-            for (int j : triggers_) considerPair(table, i, j);
+            for (int j : table.triggers()) considerPair(table, i, j);
         }
     }
+    for (int i : movers) moved_[static_cast<size_t>(i)] = 0;
 
     std::sort(next_.begin(), next_.end());
     next_.erase(std::unique(next_.begin(), next_.end()), next_.end());

@@ -35,14 +35,13 @@ private:
         Ref<Collider> first, second;
     };
 
-    void findContacts(const ColliderTable& table);
+    void findContacts(ColliderTable& table);
     void considerPair(const ColliderTable& table, int mover, int other);
     void deliver();
 
     std::vector<Pair> overlapping_;  // sorted: pairs in contact after the last step
     std::vector<Pair> next_;
     std::vector<Enter> enters_;
-    std::vector<int> triggers_;
     std::vector<char> moved_;
 };
 

@@ -179,20 +179,56 @@ void KeptDraws::clear() {
 }
 
 void DisplayList::keepSince(const Mark& from, KeptDraws& kept, bool pointsToTextures) const {
-    kept.clear();
-    const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
-    for (size_t i = from.commands; i < commands_.size(); ++i) {
-        DrawCommand c = commands_[i];
-        if (c.kind == DrawCommand::Kind::Geometry) {
-            c.firstVertex -= vertexBase;
-            c.firstIndex -= indexBase;
+    const auto first = commands_.begin() + static_cast<std::ptrdiff_t>(from.commands);
+    const size_t count = commands_.size() - from.commands;
+    if (pointsToTextures) {
+        // What was kept there before mostly names the same textures: a live
+        // weak pointer to the same address is to the same texture, and stays.
+        const size_t before = std::min(kept.commands.size(), kept.textures.size());
+        kept.textures.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Texture* texture = first[static_cast<std::ptrdiff_t>(i)].texture;
+            std::weak_ptr<const Texture>& weak = kept.textures[i];
+            if (!texture) {
+                weak.reset();
+            } else if (i >= before || kept.commands[i].texture != texture || weak.expired()) {
+                weak = texture->weak_from_this();
+            }
         }
-        kept.commands.push_back(c);
-        if (pointsToTextures)
-            kept.textures.push_back(c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{});
+    } else {
+        kept.textures.clear();
+    }
+    kept.commands.assign(first, commands_.end());
+    const auto vertexBase = static_cast<int>(from.vertices), indexBase = static_cast<int>(from.indices);
+    for (DrawCommand& c : kept.commands) {
+        if (c.kind != DrawCommand::Kind::Geometry) continue;
+        c.firstVertex -= vertexBase;
+        c.firstIndex -= indexBase;
     }
     kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
     kept.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices), indices_.end());
+}
+
+void DisplayList::keepOver(const Mark& from, const Mark& to, KeptDraws& kept, const Mark& at) const {
+    const int vertexShift = static_cast<int>(at.vertices) - static_cast<int>(from.vertices);
+    const int indexShift = static_cast<int>(at.indices) - static_cast<int>(from.indices);
+    for (size_t i = from.commands; i < to.commands; ++i) {
+        DrawCommand c = commands_[i];
+        if (c.kind == DrawCommand::Kind::Geometry) {
+            c.firstVertex += vertexShift;
+            c.firstIndex += indexShift;
+        }
+        const size_t k = at.commands + (i - from.commands);
+        kept.commands[k] = c;
+        if (!kept.textures.empty())
+            kept.textures[k] = c.texture ? c.texture->weak_from_this() : std::weak_ptr<const Texture>{};
+    }
+    std::copy(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices),
+              vertices_.begin() + static_cast<std::ptrdiff_t>(to.vertices),
+              kept.vertices.begin() + static_cast<std::ptrdiff_t>(at.vertices));
+    std::copy(indices_.begin() + static_cast<std::ptrdiff_t>(from.indices),
+              indices_.begin() + static_cast<std::ptrdiff_t>(to.indices),
+              kept.indices.begin() + static_cast<std::ptrdiff_t>(at.indices));
 }
 
 bool DisplayList::append(const KeptDraws& kept) {
@@ -233,11 +269,11 @@ void DisplayList::copyCommands(const KeptDraws& kept, const Mark& from, const Ma
     const size_t first = commands_.size();
     const auto at = [](const auto& items, size_t n) { return items.begin() + static_cast<std::ptrdiff_t>(n); };
     commands_.insert(commands_.end(), at(kept.commands, from.commands), at(kept.commands, to.commands));
-    for (size_t i = first; i < commands_.size(); ++i) {
-        DrawCommand& c = commands_[i];
-        if (c.kind != DrawCommand::Kind::Geometry) continue;
-        c.firstVertex += vertexShift;
-        c.firstIndex += indexShift;
+    // Run through once, by pointer: a frame copies a few hundred commands this way.
+    for (DrawCommand *c = commands_.data() + first, *end = commands_.data() + commands_.size(); c != end; ++c) {
+        if (c->kind != DrawCommand::Kind::Geometry) continue;
+        c->firstVertex += vertexShift;
+        c->firstIndex += indexShift;
     }
     vertices_.insert(vertices_.end(), at(kept.vertices, from.vertices), at(kept.vertices, to.vertices));
     indices_.insert(indices_.end(), at(kept.indices, from.indices), at(kept.indices, to.indices));

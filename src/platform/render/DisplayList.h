@@ -64,6 +64,9 @@ public:
     // Copies what was recorded since `from` into `kept` (replacing what it
     // held); without weak pointers to the textures when the keeper holds them itself.
     void keepSince(const Mark& from, KeptDraws& kept, bool pointsToTextures = true) const;
+    // Writes what was recorded in [from, to) over as much of `kept` from `at`
+    // (marks counted from the kept draws' own start), as keepSince would have kept it.
+    void keepOver(const Mark& from, const Mark& to, KeptDraws& kept, const Mark& at) const;
     // Appends kept commands exactly as they were recorded; false, and nothing
     // appended, when one of their textures is gone.
     bool append(const KeptDraws& kept);

@@ -14,11 +14,12 @@
 #include "platform/render/DisplayList.h"
 #include "platform/render/DrawMemo.h"
 #include "platform/render/RendererList.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/TextureHold.h"
 
 namespace engine {
 
 class Camera;
-class RenderContext;
 
 class KeptWorld final : public SceneSystem {
 public:
@@ -48,10 +49,21 @@ private:
     static bool sameView(const View& a, const View& b);
 
     // Goes through the renderers in drawing order; `start` is where the world begins in the list.
-    void walk(RendererList& list, RenderContext& context, const Camera& camera, const DisplayList::Mark& start);
+    void walk(RendererList& list, const std::vector<int>& order, RenderContext& context, const Camera& camera,
+              const DisplayList::Mark& start);
+    // Draws only the marked renderers afresh, copying the stretches between
+    // them whole, when the kept world is laid out in today's drawing order;
+    // false when its textures could not all be held.
+    bool walkMarked(RendererList& list, const std::vector<int>& order, RenderContext& context, const Camera& camera,
+                    const RenderContext::KeepFrom& start, size_t holdsFrom);
+    // Copies the kept draws [from, to), made by `drawCalls` draws.
+    void copyKept(RenderContext& context, const DisplayList::Mark& from, const DisplayList::Mark& to, int drawCalls);
+    // Keeps this frame's world and places every renderer's draws in it.
+    void keepWhole(RendererList& list, const std::vector<int>& order, RenderContext& context,
+                   const RenderContext::KeepFrom& start);
     // Copies the draws of the run of unmarked renderers order[from, to).
     void copyRun(const std::vector<int>& order, std::vector<RendererList::Slot>& slots, RenderContext& context,
-                 const DisplayList::Mark& start, size_t from, size_t to);
+                 size_t from, size_t to);
     void drawAfresh(RendererList::Slot& slot, RenderContext& context, const Camera& camera,
                     const DisplayList::Mark& start);
 
@@ -61,9 +73,10 @@ private:
 
     Scene& scene_;
     KeptDraws kept_;  // the last frame's world, counted from its own start
-    std::shared_ptr<const std::vector<TexturePtr>> holder_;
-    std::vector<const Texture*> held_;  // holder_'s textures, in address order like it
-    std::vector<const Texture*> drawn_;
+    TextureHold hold_;  // of every texture kept_ names
+    std::vector<int> fresh_;          // the renderers walkMarked() draws afresh
+    std::uint64_t keptOrder_ = ~std::uint64_t{0};  // the drawing order kept_ is laid out in
+
     View view_;
     bool viewKept_ = false;
     int touchEvery_ = kTouchSpritesEvery;

@@ -55,6 +55,7 @@ void RendererList::refresh() {
         if (r->worldList_ == this && was < old.size() && old[was].renderer == r) slot = old[was];
         slot.renderer = r;
         slot.enabled = r->enabled();
+        slot.position = -1;  // placed again when the order is gathered
         // Not drawn last frame: no draws of its own to copy.
         if (!slot.enabled) slot.changed = true;
         r->worldList_ = this;
@@ -66,7 +67,9 @@ void RendererList::refresh() {
     std::sort(slotsByObject_.begin(), slotsByObject_.end());
     sortStale_ = true;
     drawOrderGathered_ = false;
-    anyMarked_ = true;
+    keysMoved_.clear();
+    allMarked_ = true;
+    marked_.clear();
 }
 
 const std::vector<Renderer*>& RendererList::renderers() {
@@ -93,47 +96,83 @@ const std::vector<int>& RendererList::drawOrder() {
 
 void RendererList::readSortKeys() {
     // An unmarked renderer's key is as it was: its fields and transforms did not change.
-    for (Slot& slot : slots_) {
-        if (!slot.changed || !slot.enabled) continue;
+    auto read = [this](Slot& slot) {
+        if (!slot.changed || !slot.enabled) return;
         const int order = slot.renderer->sortingOrder();
         const float depth = slot.renderer->sortDepth();
-        if (order != slot.order || depth != slot.depth) sortStale_ = true;
+        if (order == slot.order && depth == slot.depth) return;
         slot.order = order;
         slot.depth = depth;
+        sortStale_ = true;
+        keysMoved_.push_back(static_cast<int>(&slot - slots_.data()));
+    };
+    if (allMarked_) {
+        for (Slot& slot : slots_) read(slot);
+    } else {
+        for (int at : marked_) read(slots_[static_cast<size_t>(at)]);
     }
+}
+
+bool RendererList::drawsBefore(int a, int b) const {
+    // Lower order first, then farther first, then scene order (the table's).
+    const Slot& x = slots_[static_cast<size_t>(a)];
+    const Slot& y = slots_[static_cast<size_t>(b)];
+    if (x.order != y.order) return x.order < y.order;
+    if (x.depth != y.depth) return x.depth > y.depth;
+    return a < b;
+}
+
+bool RendererList::stillSorted() const {
+    // The order was sorted and only these keys moved: it still is when each
+    // of them stays between its neighbours.
+    for (int at : keysMoved_) {
+        const int pos = slots_[static_cast<size_t>(at)].position;
+        if (pos < 0 || static_cast<size_t>(pos) >= drawOrder_.size() || drawOrder_[static_cast<size_t>(pos)] != at)
+            return false;
+        if (pos > 0 && !drawsBefore(drawOrder_[static_cast<size_t>(pos) - 1], at)) return false;
+        if (static_cast<size_t>(pos) + 1 < drawOrder_.size() && !drawsBefore(at, drawOrder_[static_cast<size_t>(pos) + 1]))
+            return false;
+    }
+    return true;
 }
 
 void RendererList::sortDrawOrder() {
     sortStale_ = false;
-    // Lower order first, then farther first, then scene order (the table's).
-    auto before = [this](int a, int b) {
-        const Slot& x = slots_[static_cast<size_t>(a)];
-        const Slot& y = slots_[static_cast<size_t>(b)];
-        if (x.order != y.order) return x.order < y.order;
-        if (x.depth != y.depth) return x.depth > y.depth;
-        return a < b;
-    };
+    auto before = [this](int a, int b) { return drawsBefore(a, b); };
+    const bool moved = !drawOrderGathered_ || !stillSorted();
+    keysMoved_.clear();
     if (!drawOrderGathered_) {
         drawOrder_.clear();
         for (size_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].enabled) drawOrder_.push_back(static_cast<int>(i));
         drawOrderGathered_ = true;
-    } else if (std::is_sorted(drawOrder_.begin(), drawOrder_.end(), before)) {
+    } else if (!moved) {
         return;  // a key moved without passing another
     }
     std::sort(drawOrder_.begin(), drawOrder_.end(), before);
+    for (size_t pos = 0; pos < drawOrder_.size(); ++pos)
+        slots_[static_cast<size_t>(drawOrder_[pos])].position = static_cast<int>(pos);
+    ++orderVersion_;
 }
 
 void RendererList::markAll() {
     for (Slot& slot : slots_) slot.changed = true;
-    anyMarked_ = true;
+    allMarked_ = true;
+    marked_.clear();
+}
+
+void RendererList::markSlot(size_t at) {
+    Slot& slot = slots_[at];
+    // A slot already changed is listed already (or not drawn, or every slot counts as marked).
+    if (slot.changed) return;
+    slot.changed = true;
+    if (!allMarked_) marked_.push_back(static_cast<int>(at));
 }
 
 void RendererList::mark(const Renderer& renderer) {
     const auto at = static_cast<size_t>(renderer.worldSlot_);
     if (renderer.worldList_ != this || at >= slots_.size() || slots_[at].renderer != &renderer) return;
-    slots_[at].changed = true;
-    anyMarked_ = true;
+    markSlot(at);
 }
 
 void RendererList::transformChanged(Transform& transform) { markBelow(transform.object()); }
@@ -142,10 +181,7 @@ void RendererList::markBelow(Object& object) {
     // Only the stamped transforms lead to renderers.
     if (object.transform().worldStamp() != worldStamp_) return;
     auto own = std::lower_bound(slotsByObject_.begin(), slotsByObject_.end(), std::pair<const Object*, int>{&object, 0});
-    for (; own != slotsByObject_.end() && own->first == &object; ++own) {
-        slots_[static_cast<size_t>(own->second)].changed = true;
-        anyMarked_ = true;
-    }
+    for (; own != slotsByObject_.end() && own->first == &object; ++own) markSlot(static_cast<size_t>(own->second));
     for (const auto& child : object.children()) markBelow(*child);
 }
 

@@ -39,6 +39,7 @@ public:
     struct Range {
         DisplayList::Mark from, to;
         int drawCalls = 0;
+        int callsBefore = 0;  // the draws that recorded the world before it
     };
     struct Slot {
         Renderer* renderer = nullptr;
@@ -46,6 +47,7 @@ public:
         bool changed = true;  // must draw afresh: marked, new, or its last draw not kept
         int order = 0;        // sort key: sortingOrder, then farther depth first
         float depth = 0;
+        int position = -1;  // its place in drawOrder(); -1 when not drawn
         Range range;
     };
     // The table, in the same order as renderers() (gathered again first when the scene's structure changed).
@@ -54,12 +56,21 @@ public:
     // slots' sort keys read again first; sorted again when one changed).
     const std::vector<int>& drawOrder();
     // Whether any slot was marked since clearMarks(), or the table was gathered again.
-    bool anyMarked() const { return anyMarked_; }
-    void clearMarks() { anyMarked_ = false; }
-    // Some slot stays marked (it draws afresh every frame).
-    void markAgain() { anyMarked_ = true; }
+    bool anyMarked() const { return allMarked_ || !marked_.empty(); }
+    // Every slot counts as marked: marked all at once, or the table gathered again.
+    bool allMarked() const { return allMarked_; }
+    // The slots marked since clearMarks(), each once (meaningless while allMarked()).
+    const std::vector<int>& markedSlots() const { return marked_; }
+    void clearMarks() {
+        allMarked_ = false;
+        marked_.clear();
+    }
+    // A slot stays marked after clearMarks() (it draws afresh every frame).
+    void markAgain(int slot) { marked_.push_back(slot); }
     // Marks every renderer: the next frame draws each afresh.
     void markAll();
+    // Counts the changes of the drawing order (gathered again or sorted into a new order).
+    std::uint64_t orderVersion() const { return orderVersion_; }
 
     // Marks the renderer (one this list does not hold is left alone).
     void mark(const Renderer& renderer);
@@ -68,8 +79,12 @@ public:
 private:
     void refresh();
     void markBelow(Object& object);
+    void markSlot(size_t at);
     void readSortKeys();
     void sortDrawOrder();
+    bool drawsBefore(int a, int b) const;
+    // Whether the draw order is still sorted after only keysMoved_ moved.
+    bool stillSorted() const;
 
     Scene& scene_;
     std::uint64_t stamp_ = ~std::uint64_t{0};
@@ -82,8 +97,11 @@ private:
     std::vector<std::pair<const Object*, int>> slotsByObject_;
     std::vector<int> drawOrder_;
     bool sortStale_ = true;
+    std::vector<int> keysMoved_;  // slots whose sort key changed since the order was last sorted
     bool drawOrderGathered_ = false;  // drawOrder_ holds this gathering's enabled slots
-    bool anyMarked_ = true;
+    std::vector<int> marked_;  // the slots turned changed since clearMarks()
+    bool allMarked_ = true;
+    std::uint64_t orderVersion_ = 0;
     int rebuilds_ = 0;
 };
 

@@ -47,13 +47,14 @@ void addSweep(FillMesh& out, int origin, bool clockwise, float amount) {
 
 }  // namespace
 
-FillMesh fillMesh(FillMethod method, int origin, bool clockwise, float amount) {
+void fillMesh(FillMethod method, int origin, bool clockwise, float amount, FillMesh& out) {
     amount = clamp01(amount);
-    FillMesh out;
-    if (amount <= 0) return out;
+    out.points.clear();
+    out.indices.clear();
+    if (amount <= 0) return;
     if (amount >= 1) {
         addBox(out, {0, 0}, {1, 1});
-        return out;
+        return;
     }
     switch (method) {
         case FillMethod::Horizontal:
@@ -68,7 +69,6 @@ FillMesh fillMesh(FillMethod method, int origin, bool clockwise, float amount) {
             addSweep(out, origin, clockwise, amount);
             break;
     }
-    return out;
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct FillMesh {
 
 // A rectangle comes out as one quad (four points, triangles 0 1 2 and 0 2 3),
 // which the software renderer draws as a fast blit.
-FillMesh fillMesh(FillMethod method, int origin, bool clockwise, float amount);
+// `out` is emptied first: a drawing reuses one mesh frame after frame.
+void fillMesh(FillMethod method, int origin, bool clockwise, float amount, FillMesh& out);
 
 }  // namespace engine

@@ -103,10 +103,12 @@ SpriteAsk recordImage(Image& image, const UiNode& node, RenderContext& context) 
         if (!texture) return ask;  // a missing sprite is logged by the context and not drawn
     }
 
-    FillMesh mesh = fillMesh(image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount());
+    // Made again for every fresh image drawing, so kept for the next one rather than allocated each time.
+    thread_local FillMesh mesh;
+    thread_local std::vector<Vertex> vertices;
+    fillMesh(image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount(), mesh);
     if (mesh.indices.empty()) return ask;
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh.points.size());
+    vertices.clear();
     for (Vec2 p : mesh.points) vertices.push_back({toPixel(node, area.pointAt(p)), color, {p.x, 1 - p.y}});
     context.drawTriangles(texture.get(), vertices, mesh.indices);
     return ask;

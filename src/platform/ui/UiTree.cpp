@@ -70,6 +70,7 @@ void UiTree::refresh() {
     for (auto& root : scene_.roots()) collect(*root);
     for (Element& e : elements_) e.parts.groups = groups_.data() + e.firstGroup;
     assignSlots(rootsBefore, elementsBefore, graphicsBefore);
+    order_.clear();  // it points into the roots before
     ++rebuilds_;
 }
 
@@ -126,13 +127,18 @@ std::vector<Canvas*> UiTree::rootCanvases() {
     return canvases;
 }
 
-std::vector<const UiTree::Root*> UiTree::drawingOrder() const {
-    std::vector<const Root*> order;
-    for (const Root& r : roots_) order.push_back(&r);
-    std::stable_sort(order.begin(), order.end(), [](const Root* a, const Root* b) {
-        return a->canvas->sortingOrder() < b->canvas->sortingOrder();
-    });
-    return order;
+const std::vector<const UiTree::Root*>& UiTree::drawingOrder() {
+    // Lower sortingOrder first, ties in scene order (the roots' own).
+    auto before = [this](const Root* a, const Root* b) {
+        const int x = a->canvas->sortingOrder(), y = b->canvas->sortingOrder();
+        return x != y ? x < y : a < b;
+    };
+    if (order_.size() != roots_.size() || !std::is_sorted(order_.begin(), order_.end(), before)) {
+        order_.clear();
+        for (const Root& r : roots_) order_.push_back(&r);
+        std::sort(order_.begin(), order_.end(), before);
+    }
+    return order_;
 }
 
 bool UiTree::walkRoot(const Root& root, bool pressFeedback, const UiVisitor& visit) {

@@ -87,7 +87,8 @@ private:
     void assignSlots(const std::vector<Root>& before, const std::vector<Element>& elementsBefore,
                      const std::vector<UiGraphic>& graphicsBefore);
     Slot& freeSlot();
-    std::vector<const Root*> drawingOrder() const;
+    // The roots in drawing order, kept until the roots or their canvases' sortingOrders change.
+    const std::vector<const Root*>& drawingOrder();
     // Lays out and visits the root's elements; false when the visitor changed the tree.
     bool walkRoot(const Root& root, bool pressFeedback, const UiVisitor& visit);
     // Walks a canvas that marked nothing, to compare it with what it drew last.
@@ -96,6 +97,7 @@ private:
     Scene& scene_;
     std::uint64_t stamp_ = ~std::uint64_t{0};
     std::vector<Root> roots_;  // in scene order
+    std::vector<const Root*> order_;  // see drawingOrder()
     std::vector<Element> elements_;
     std::vector<UiGraphic> graphics_;
     std::vector<CanvasGroup*> groups_;

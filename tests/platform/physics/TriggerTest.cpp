@@ -138,3 +138,55 @@ TEST_F(TriggerContactsTest, BoxesTakePartToo) {
     moveTo(crate.object(), {1.5f, 5.2f});  // further in: the same contact
     EXPECT_EQ(log.size(), 2u);
 }
+
+// Each frame sweeps only the colliders whose shape changed; these are the
+// ways a shape changes without its own transform moving, and the table's
+// indices moving under the contacts.
+TEST_F(TriggerContactsTest, MoversAreFoundThroughParentsRemovalsAndFlagChanges) {
+    Object& wall = box({9, 0}, {1, 1}).object();  // enabled first: its removal moves every index
+    Object& grand = scene.createObject("grand");
+    Object& board = scene.createObject("board", &grand);
+    bubble({0, 5});
+    Object& shot = circle({0, 3}, 0.3f, kBallLayer, "shot", &board).object();
+    shot.addComponent<ContactLog>(&log);
+    scene.tick(kFrame);
+    scene.tick(kFrame);
+    EXPECT_TRUE(log.empty());
+
+    grand.transform().setLocalPosition({0, 2});  // the grandparent carries the ball into the bubble
+    scene.tick(kFrame);
+    EXPECT_EQ(log, kOneContact);
+    grand.transform().setLocalPosition({0, 0});
+    scene.tick(kFrame);
+
+    scene.destroy(wall);
+    scene.tick(kFrame);
+    log.clear();
+    grand.transform().setLocalPosition({0, 2});
+    scene.tick(kFrame);
+    EXPECT_EQ(log, kOneContact) << "after a removal";
+
+    // A collider becoming a trigger in place touches nothing; the next move does.
+    log.clear();
+    CircleCollider& late = circle({3, 0}, 0.3f, kBallLayer, "late");
+    late.object().addComponent<ContactLog>(&log);
+    Object& mover = flyingBall({3, 0.1f});
+    scene.tick(kFrame);
+    late.isTrigger = true;
+    scene.tick(kFrame);
+    EXPECT_TRUE(log.empty());
+    moveTo(mover, {3, 0.2f});
+    EXPECT_EQ(log, (std::vector<std::string>{"late touched shot", "shot touched late"}));
+
+    // A shape growing without a move is swept too: it appears inside.
+    log.clear();
+    CircleCollider& far = circle({6, 0}, 0.3f, kBallLayer, "far");
+    far.isTrigger = true;
+    far.object().addComponent<ContactLog>(&log);
+    flyingBall({6, 1});
+    scene.tick(kFrame);
+    EXPECT_TRUE(log.empty());
+    far.radius = 1;
+    scene.tick(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"far touched shot", "shot touched far"}));
+}

@@ -110,6 +110,48 @@ TEST_F(WorldMarks, EachWriteDrawsExactlyTheRenderersItChanges) {
     settle();
 }
 
+// Frame after frame with a few renderers marked, the others are copied in
+// stretches between them: a fresh draw that records less or more than the
+// one it replaces, or a new drawing order, moves everything after it, and
+// each frame must still come out as a whole fresh drawing.
+TEST_F(WorldMarks, RenderersMarkedFrameAfterFrameDrawAloneInAnyOrder) {
+    std::vector<SpriteRenderer*> row;
+    for (int i = 0; i < 6; ++i) row.push_back(&sprite(i % 2 ? "red" : "split", {-2.5f + static_cast<float>(i), 0, 0}));
+    struct Step {
+        const char* name;
+        std::function<void(int frame)> write;  // the same value again after the first frame for a one-off change
+        int drawnAfresh;
+        bool everyFrame;
+    };
+    auto pulse = [&](int at) {
+        return [&, at](int n) {
+            const float s = 0.5f + 0.05f * static_cast<float>(n);
+            row[static_cast<size_t>(at)]->transform().setLocalScale({s, s, 1});
+        };
+    };
+    const std::vector<Step> steps = {
+        {"one pulsing", pulse(2), 1, true},
+        {"the first and the last pulsing", [&](int n) { pulse(0)(n), pulse(5)(n); }, 2, true},
+        {"hidden: records nothing", [&](int) { row[1]->setColor({1, 1, 1, 0}); }, 1, false},
+        {"one after the hidden pulsing", pulse(3), 1, true},
+        {"shown again: records again", [&](int) { row[1]->setColor(engine::Color::white()); }, 1, false},
+        {"sorted in front", [&](int) { row[0]->setSortingOrder(3); }, 1, false},
+        {"one pulsing in the new order", pulse(4), 1, true},
+        {"moved farther: in front of the others, then moving without passing one",
+         [&](int n) { row[3]->transform().setPosition({0.5f, 0, 0.1f + 0.01f * static_cast<float>(n)}); }, 1, true},
+        {"two sprites swapped", [&](int n) { pulse(1)(n), row[2]->setSprite(n % 2 ? "split" : "red"); }, 2, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        settle();
+        for (int n = 0; n < 4; ++n) {
+            step.write(n);
+            EXPECT_EQ(frame(), n == 0 || step.everyFrame ? step.drawnAfresh : 0) << "frame " << n;
+        }
+    }
+    settle();
+}
+
 TEST_F(WorldMarks, ADifferentOutputDrawsEverythingAfresh) {
     sprite("split", {1, 0, 0});
     sprite("red", {-1, 0, 0});

@@ -131,4 +131,16 @@ TEST(UiDrawing, LaterCanvasesChildrenAndSiblingsDrawOnTop) {
     EXPECT_TRUE(isBlue(frame.atLayer({-25, 0})));  // child over its parent
     EXPECT_TRUE(isRed(frame.atLayer({25, 0})));    // the parent alone
     EXPECT_TRUE(isBlue(frame.atLayer({90, 0})));   // the canvas sorted above
+
+    // The order is kept from frame to frame, and follows a canvas sorted anew.
+    Canvas& topCanvas = *top.getComponent<Canvas>();
+    topCanvas.setSortingOrder(-1);
+    frame.draw(ui.scene);
+    EXPECT_TRUE(isRed(frame.atLayer({90, 0}))) << "sorted below the first canvas";
+    topCanvas.setSortingOrder(0);
+    frame.draw(ui.scene);
+    EXPECT_TRUE(isRed(frame.atLayer({90, 0}))) << "a tie: earlier in the scene, drawn first";
+    topCanvas.setSortingOrder(1);
+    frame.draw(ui.scene);
+    EXPECT_TRUE(isBlue(frame.atLayer({90, 0}))) << "sorted above again";
 }
