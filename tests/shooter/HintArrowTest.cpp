@@ -7,18 +7,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "shooter/ArrowRotation.h"
+#include "shooter/ArrowRotationScene.h"
 #include "ui/SUIManager.h"
 
 namespace hexpop::testing {
 namespace hint_arrow_test {
-
-const char* kLaterLaunch = R"({"string":{"firstGame":"firstGame"},"int":{"hightScore":2},"float":{}})";
-
-ArrowRotation* findArrow(engine::Scene& scene) {
-    for (const auto& root : scene.roots())
-        if (auto* arrow = root->getComponentInChildren<ArrowRotation>(true)) return arrow;
-    return nullptr;
-}
 
 bool homeUp() {
     const SUIManager* ui = SUIManager::Instance;
@@ -37,10 +30,10 @@ bool turnsWithin(GameScene& game, engine::Object& arrow, double seconds) {
 }
 
 TEST(HintArrow, WaitsUnderTheHomeScreenAndTurnsInTheLevel) {
-    GameScene game(HEXPOP_SOURCE_ASSETS, 1, kLaterLaunch);
+    GameScene game(HEXPOP_SOURCE_ASSETS, 1, kLaterLaunchPrefs);
     for (int k = 0; k < 600 && !homeUp(); ++k) game.frame();
     ASSERT_TRUE(homeUp()) << "the home screen came";
-    ArrowRotation* rotation = findArrow(game.scene());
+    ArrowRotation* rotation = findArrowRotation(game.scene());
     ASSERT_TRUE(rotation && rotation->jiantou);
     engine::Object& arrow = *rotation->jiantou;
 

@@ -10,26 +10,19 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "shooter/ArrowRotation.h"
+#include "shooter/ArrowRotationScene.h"
 
 namespace hexpop::testing {
 namespace moves_warning_test {
 
-const char* kLaterLaunch = R"({"string":{"firstGame":"firstGame"},"int":{"hightScore":2},"float":{}})";
-
-ArrowRotation* findWarning(engine::Scene& scene) {
-    for (const auto& root : scene.roots())
-        if (auto* arrow = root->getComponentInChildren<ArrowRotation>(true)) return arrow;
-    return nullptr;
-}
-
 struct Level {
-    GameScene game{HEXPOP_SOURCE_ASSETS, 1, kLaterLaunch};
+    GameScene game{HEXPOP_SOURCE_ASSETS, 1, kLaterLaunchPrefs};
     engine::Object* label = nullptr;
     engine::Text* text = nullptr;
 
     bool start() {
         if (!game.startFromHome()) return false;
-        ArrowRotation* warning = findWarning(game.scene());
+        ArrowRotation* warning = findArrowRotation(game.scene());
         if (!warning || !warning->text01) return false;
         label = warning->text01.get();
         text = label->getComponent<engine::Text>();
