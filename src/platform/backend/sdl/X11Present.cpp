@@ -34,6 +34,7 @@ struct X11Present::Connection {
     std::vector<std::uint8_t> rows;  // one request's rows, packed
 
     ~Connection() {
+        if (!xcb) return;  // given up on before it had a connection
         if (gc) xcb_free_gc(xcb, gc);
         xcb_flush(xcb);
     }
