@@ -292,7 +292,7 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
     }
     // One pump for the frame: SDL_PollEvent would ask the display again for
     // every event it hands out (a moving pointer sends many).
-    if (pumpNeeded()) SDL_PumpEvents();
+    if (pumpNeeded(input.wantsTextInput)) SDL_PumpEvents();
     SDL_Event e;
     int handled = 0;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -324,9 +324,9 @@ void SdlBackend::poll(Input& input, std::vector<AppEvent>& events) {
 // has the focus, and turns signals into a quit, so it runs then, and at
 // least every quarter of a second whatever the display says (a Ctrl+C in
 // the terminal quits that much later at most).
-bool SdlBackend::pumpNeeded() {
+bool SdlBackend::pumpNeeded(bool textInput) {
     const Uint64 now = SDL_GetTicks64();
-    const bool due = pumpNext_ || now - lastPump_ >= pumpAtLeastEveryMs_ || SDL_IsTextInputActive() || !x11Input_ ||
+    const bool due = pumpNext_ || now - lastPump_ >= pumpAtLeastEveryMs_ || textInput || !x11Input_ ||
                      !x11Input_->quiet();
     if (due) lastPump_ = now;
     else ++pumpsPassedOver_;

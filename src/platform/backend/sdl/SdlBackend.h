@@ -83,7 +83,8 @@ private:
     // Settles pacing, the frame texture and the render context for renderer_; false when there is none.
     bool adoptRenderer();
     void holdFrameRate();
-    bool pumpNeeded();
+    // `textInput`: SDL's text input is on (poll keeps it in step with the game's wish).
+    bool pumpNeeded(bool textInput);
     void reportFirstFrame();
     Vec2 toLogical(float windowX, float windowY) const;
     void pause(std::vector<AppEvent>& events);
