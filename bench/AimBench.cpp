@@ -123,10 +123,10 @@ struct AimScene {
 
     void addWall(Vec2 centre, Vec2 size, const char* tag) {
         Object& wall = scene.createObject("wall");
-        wall.layer = 10;
+        wall.setLayer(10);
         wall.tag = tag;
         wall.transform().setPosition({centre.x, centre.y, 0});
-        wall.addComponent<BoxCollider>().size = size;
+        wall.addComponent<BoxCollider>().setSize(size);
     }
 };
 

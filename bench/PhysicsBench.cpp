@@ -33,10 +33,10 @@ struct Board {
             const int columns = row % 2 ? 10 : 11;
             for (int col = 0; col < columns && made < kBalls; ++col, ++made) {
                 Object& ball = scene.createObject("ball", &container);
-                ball.layer = 8;
+                ball.setLayer(8);
                 ball.tag = "ball";
                 ball.transform().setLocalPosition({2 * col * kR + (row % 2 ? kR : 0), kRowPitch * row, 0});
-                ball.addComponent<CircleCollider>().radius = kR;
+                ball.addComponent<CircleCollider>().setRadius(kR);
             }
         }
         const float top = kRowPitch * rows;
@@ -50,9 +50,9 @@ struct Board {
     }
     void addWall(Vec2 centre, Vec2 size) {
         Object& wall = scene.createObject("wall");
-        wall.layer = 10;
+        wall.setLayer(10);
         wall.transform().setLocalPosition(centre);
-        wall.addComponent<BoxCollider>().size = size;
+        wall.addComponent<BoxCollider>().setSize(size);
     }
 };
 
@@ -89,7 +89,7 @@ void BM_TriggerStepWithOneMover(benchmark::State& state) {
     Board board;
     Object& shot = board.scene.createObject("shot");
     shot.tag = "move";
-    shot.addComponent<CircleCollider>().radius = kR;
+    shot.addComponent<CircleCollider>().setRadius(kR);
     float y = -8;
     for (auto _ : state) {
         y = y > 20 ? -8 : y + 25.f / 60;

@@ -26,8 +26,8 @@ void BM_DestroyBoard(benchmark::State& state) {
         scene->createObject("point", &container);
         for (int i = 0; i < balls; ++i) {
             Object& ball = scene->createObject("ball", &container);
-            ball.layer = 8;
-            ball.addComponent<CircleCollider>().radius = 0.295f;
+            ball.setLayer(8);
+            ball.addComponent<CircleCollider>().setRadius(0.295f);
         }
         scene->tick(1.0 / 60);  // colliders register when their object is enabled
         state.ResumeTiming();

@@ -74,8 +74,8 @@ TEST_F(ShotSceneContract, BubbleBallsAreTriggersTheTraceDoesNotSee) {
     EXPECT_TRUE(bubble.getComponent<MyBoomBall>());
     const auto* collider = bubble.getComponent<engine::CircleCollider>();
     ASSERT_TRUE(collider);
-    EXPECT_TRUE(collider->isTrigger);
-    EXPECT_FALSE(engine::maskContains(engine::layerMask({8, 10}), bubble.layer));
+    EXPECT_TRUE(collider->isTrigger());
+    EXPECT_FALSE(engine::maskContains(engine::layerMask({8, 10}), bubble.layer()));
 }
 
 TEST_F(ShotSceneContract, TheWallFacesAndTheCeilingAreWhereTheTraceExpectsThem) {
@@ -85,13 +85,13 @@ TEST_F(ShotSceneContract, TheWallFacesAndTheCeilingAreWhereTheTraceExpectsThem) 
     ASSERT_TRUE(left && right && ceiling);
     auto face = [](const Object& wall, float side) {
         const auto* box = wall.getComponent<engine::BoxCollider>();
-        return wall.transform().position().x + side * box->size.x * 0.5f;
+        return wall.transform().position().x + side * box->size().x * 0.5f;
     };
     EXPECT_NEAR(face(*left, +1), -kR, 1e-4f);
     EXPECT_NEAR(face(*right, -1), 21 * kR, 1e-4f);
-    EXPECT_EQ(left->layer, 10);
-    EXPECT_EQ(right->layer, 10);
-    EXPECT_EQ(ceiling->layer, 10);
+    EXPECT_EQ(left->layer(), 10);
+    EXPECT_EQ(right->layer(), 10);
+    EXPECT_EQ(ceiling->layer(), 10);
     EXPECT_EQ(ceiling->tag, "ball");
 }
 

@@ -206,10 +206,10 @@ protected:
 private:
     Object& addWall(const std::string& name, Vec2 centre, Vec2 size, const std::string& tag) {
         Object& wall = scene.createObject(name);
-        wall.layer = 10;
+        wall.setLayer(10);
         wall.tag = tag;
         wall.transform().setPosition({centre.x, centre.y, 0});
-        wall.addComponent<engine::BoxCollider>().size = size;
+        wall.addComponent<engine::BoxCollider>().setSize(size);
         return wall;
     }
 

@@ -24,7 +24,14 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+
+    // The physics layer (0–31) of the object's colliders.
+    int layer() const { return layer_; }
+    void setLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        transform_.tellListeners();
+    }
 
     Scene& scene() const { return *scene_; }
     Transform& transform() { return transform_; }
@@ -118,6 +125,7 @@ private:
     void updateActiveInHierarchy(bool parentActive);
 
     Scene* scene_;
+    int layer_ = 0;
     Transform transform_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

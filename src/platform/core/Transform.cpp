@@ -20,6 +20,24 @@ void Transform::tellWorldWatcher() {
     if (TransformWatcher* watcher = owner_->scene().transformWatcher()) watcher->transformChanged(*this);
 }
 
+void Transform::addListener(PlacementListener& listener) {
+    listener.nextListener_ = listeners_;
+    listeners_ = &listener;
+}
+
+void Transform::removeListener(PlacementListener& listener) {
+    for (PlacementListener** at = &listeners_; *at; at = &(*at)->nextListener_) {
+        if (*at != &listener) continue;
+        *at = listener.nextListener_;
+        listener.nextListener_ = nullptr;
+        return;
+    }
+}
+
+void Transform::tellListeners() {
+    for (PlacementListener* l = listeners_; l; l = l->nextListener_) l->placementChanged();
+}
+
 Transform* Transform::parent() const {
     Object* p = owner_->parent();
     return p ? &p->transform() : nullptr;

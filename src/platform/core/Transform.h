@@ -10,6 +10,21 @@ namespace engine {
 
 class Object;
 
+// Told whenever a transform it listens to changes (its local values or its
+// parent) and when the transform's object changes layer: the physics marks
+// its colliders this way instead of looking at every one each frame.
+class PlacementListener {
+public:
+    virtual void placementChanged() = 0;
+
+protected:
+    ~PlacementListener() = default;
+
+private:
+    friend class Transform;
+    PlacementListener* nextListener_ = nullptr;
+};
+
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
@@ -67,6 +82,10 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     void setParent(Transform* parent, bool worldPositionStays = true);
+
+    // A listener is told of this transform's changes until it is removed.
+    void addListener(PlacementListener& listener);
+    void removeListener(PlacementListener& listener);
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void setAsLastSibling();
@@ -77,14 +96,17 @@ private:
     void changed() {
         changedAt_ = ++changeStamp_;
         if (worldStamp_) tellWorldWatcher();
+        if (listeners_) tellListeners();
     }
     void tellWorldWatcher();
+    void tellListeners();
     // The mark of the screen-layer canvas this object draws under (see Object::setDrawMark).
     void markDrawChanged() const {
         if (drawMark_) *drawMark_ = 1;
     }
 
     std::uint8_t* drawMark_ = nullptr;
+    PlacementListener* listeners_ = nullptr;
 
     inline static std::uint64_t changeStamp_ = 0;
     std::uint64_t changedAt_ = 0;

@@ -11,13 +11,21 @@ namespace engine {
 
 class BoxCollider final : public Collider {
 public:
-    Vec2 size{1, 1};
-
     BoxCollider() : Collider(Kind::Box) {}
 
-    RoundedBox worldShape(Vec2 centre, Vec2 lossyScale) const override {
-        return {centre, {std::fabs(size.x * lossyScale.x) * 0.5f, std::fabs(size.y * lossyScale.y) * 0.5f}, 0};
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) {
+        if (size == size_) return;
+        size_ = size;
+        shapeChanged();
     }
+
+    RoundedBox worldShape(Vec2 centre, Vec2 lossyScale) const override {
+        return {centre, {std::fabs(size_.x * lossyScale.x) * 0.5f, std::fabs(size_.y * lossyScale.y) * 0.5f}, 0};
+    }
+
+private:
+    Vec2 size_{1, 1};
 };
 
 }  // namespace engine

@@ -10,14 +10,22 @@ namespace engine {
 
 class CircleCollider final : public Collider {
 public:
-    float radius = 0.5f;
-
     CircleCollider() : Collider(Kind::Circle) {}
+
+    float radius() const { return radius_; }
+    void setRadius(float radius) {
+        if (radius == radius_) return;
+        radius_ = radius;
+        shapeChanged();
+    }
 
     RoundedBox worldShape(Vec2 centre, Vec2 lossyScale) const override {
         const float scale = std::max(std::fabs(lossyScale.x), std::fabs(lossyScale.y));
-        return {centre, {0, 0}, std::max(radius, 0.f) * scale};
+        return {centre, {0, 0}, std::max(radius_, 0.f) * scale};
     }
+
+private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

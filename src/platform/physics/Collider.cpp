@@ -9,22 +9,21 @@ namespace engine {
 Collider::~Collider() {
     // The scene delivers onDisable before it deletes a component; this only
     // covers a collider deleted some other way.
-    if (world_) world_->unregisterCollider(*this, registration_);
+    if (table_) table_->remove(*this);
 }
 
-int Collider::layer() const { return object().layer; }
+int Collider::layer() const { return object().layer(); }
 
 const std::string& Collider::tag() const { return object().tag; }
 
-void Collider::onEnable() {
-    world_ = &object().scene().system<PhysicsWorld>();
-    registration_ = world_->registerCollider(*this);
-}
+void Collider::onEnable() { object().scene().system<PhysicsWorld>().colliders().add(*this); }
 
 void Collider::onDisable() {
-    if (!world_) return;
-    world_->unregisterCollider(*this, registration_);
-    world_ = nullptr;
+    if (table_) table_->remove(*this);
+}
+
+void Collider::shapeChanged() {
+    if (table_) table_->mark(*this);
 }
 
 }  // namespace engine

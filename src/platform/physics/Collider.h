@@ -12,20 +12,32 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/RoundedBox.h"
 
 namespace engine {
 
-class PhysicsWorld;
+class ColliderTable;
 
-class Collider : public Component {
+class Collider : public Component, private PlacementListener {
 public:
     enum class Kind { Circle, Box };
 
-    Vec2 offset;  // centre of the shape, in the object's local space
-    bool isTrigger = false;
-
     ~Collider() override;
+
+    // Centre of the shape, in the object's local space.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset) {
+        if (offset == offset_) return;
+        offset_ = offset;
+        shapeChanged();
+    }
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool isTrigger) {
+        if (isTrigger == isTrigger_) return;
+        isTrigger_ = isTrigger;
+        shapeChanged();
+    }
 
     int layer() const;
     const std::string& tag() const;
@@ -40,11 +52,19 @@ public:
 
 protected:
     explicit Collider(Kind kind) : kind_(kind) {}
+    // Tells the table it is registered with (if any) to work its shape out again.
+    void shapeChanged();
 
 private:
+    friend class ColliderTable;
+    void placementChanged() override { shapeChanged(); }
+
+    Vec2 offset_;
+    bool isTrigger_ = false;
+    bool marked_ = false;  // waits in its table's list of colliders to work out again
     Kind kind_;
-    PhysicsWorld* world_ = nullptr;  // set while registered
-    std::uint64_t registration_ = 0;  // the world's serial for it while registered
+    ColliderTable* table_ = nullptr;  // set while registered
+    std::uint64_t serial_ = 0;        // the table's number for it while registered
 };
 
 }  // namespace engine

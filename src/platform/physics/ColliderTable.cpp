@@ -11,14 +11,6 @@ namespace engine {
 namespace {
 
 // The kinds are known, so shapes are worked out without a virtual call.
-Vec2 dimensionsOf(const Collider& c) {
-    switch (c.kind()) {
-        case Collider::Kind::Circle: return {static_cast<const CircleCollider&>(c).radius, 0};
-        case Collider::Kind::Box: return static_cast<const BoxCollider&>(c).size;
-    }
-    return {};
-}
-
 RoundedBox shapeOf(const Collider& c, Vec2 centre, Vec2 lossyScale) {
     switch (c.kind()) {
         case Collider::Kind::Circle: return static_cast<const CircleCollider&>(c).worldShape(centre, lossyScale);
@@ -60,7 +52,7 @@ ColliderTable::Affine ColliderTable::worldAffine(const Transform& t) {
     return up ? worldAffine(*up).then(local) : local;
 }
 
-std::uint64_t ColliderTable::add(Collider& collider) {
+void ColliderTable::add(Collider& collider) {
     Entry e;
     e.collider = &collider;
     e.object = &collider.object();
@@ -71,17 +63,28 @@ std::uint64_t ColliderTable::add(Collider& collider) {
     history_.push_back(h);
     noteReshaped(history_.size() - 1);
     layoutDirty_ = true;
-    return h.serial;
+    collider.table_ = this;
+    collider.serial_ = h.serial;
+    collider.marked_ = false;
+    collider.object().transform().addListener(collider);
 }
 
-void ColliderTable::remove(Collider& collider, std::uint64_t serial) {
+void ColliderTable::remove(Collider& collider) {
     // Marked now, dropped at the next sync.
-    const int index = indexOfSerial(serial);
-    if (index < 0) return;
-    Entry& e = entries_[static_cast<size_t>(index)];
-    if (e.collider != &collider) return;
-    e.collider = nullptr;
-    hasHoles_ = true;
+    const int index = indexOfSerial(collider.serial_);
+    if (index >= 0 && entries_[static_cast<size_t>(index)].collider == &collider) {
+        entries_[static_cast<size_t>(index)].collider = nullptr;
+        hasHoles_ = true;
+    }
+    collider.object().transform().removeListener(collider);
+    collider.table_ = nullptr;
+    collider.marked_ = false;
+}
+
+void ColliderTable::mark(Collider& collider) {
+    if (collider.marked_) return;
+    collider.marked_ = true;
+    marked_.push_back(collider.serial_);
 }
 
 void ColliderTable::compact() {
@@ -99,6 +102,7 @@ void ColliderTable::compact() {
     states_.resize(kept);
     history_.resize(kept);
     hasHoles_ = false;
+    triggersStale_ = true;
 }
 
 int ColliderTable::indexOfSerial(std::uint64_t serial) const {
@@ -132,7 +136,8 @@ void ColliderTable::noteReshaped(size_t index) {
     reshaped_.push_back(static_cast<int>(index));
 }
 
-bool ColliderTable::refreshFrames(bool all) {
+bool ColliderTable::refreshFrames(bool all, bool& anyMoved) {
+    anyMoved = false;
     for (ParentFrame& f : frames_) {
         if (!f.parent) continue;  // the identity, as made
         if (!f.alive) return false;
@@ -153,65 +158,84 @@ bool ColliderTable::refreshFrames(bool all) {
         f.moved = !(toWorld == f.toWorld) || !(lossyScale == f.lossyScale);
         f.toWorld = toWorld;
         f.lossyScale = lossyScale;
+        anyMoved = anyMoved || f.moved;
     }
+    return true;
+}
+
+void ColliderTable::takeMarks() {
+    for (std::uint64_t serial : marked_) {
+        // A collider that left since it was marked has no index any more.
+        const int index = indexOfSerial(serial);
+        if (index < 0) continue;
+        Collider* c = entries_[static_cast<size_t>(index)].collider;
+        if (!c || !c->marked_) continue;
+        c->marked_ = false;
+        pending_.push_back(index);
+    }
+    marked_.clear();
+    std::sort(pending_.begin(), pending_.end());
+}
+
+bool ColliderTable::refreshEntry(size_t i) {
+    Entry& e = entries_[i];
+    const Object& obj = *e.object;
+    if (obj.parent() != e.parent) return false;  // moved to another parent
+    const Collider& c = *e.collider;
+    const ParentFrame& f = frames_[static_cast<size_t>(e.frame)];
+    const Transform& t = obj.transform();
+    ColliderState& st = states_[i];
+    noteReshaped(i);
+    const Vec3 position = t.localPosition(), scale = t.localScale();
+    const float degrees = t.localRotationZ();
+    const Vec2 offset = c.offset();
+    // Balls are never turned: spare them the rotation.
+    const Vec2 local = degrees == 0 ? Vec2{position.x + offset.x * scale.x, position.y + offset.y * scale.y}
+                                    : localAffine(position, degrees, scale).apply(offset);
+    st.shape = shapeOf(c, f.toWorld.apply(local), {f.lossyScale.x * scale.x, f.lossyScale.y * scale.y});
+    st.boundingRadius = st.shape.isCircle() ? st.shape.radius : st.shape.half.magnitude() + st.shape.radius;
+    st.layerBit = layerBit(obj.layer());
+    if (st.isTrigger != c.isTrigger()) triggersStale_ = true;
+    st.isTrigger = c.isTrigger();
+    ++refreshed_;
     return true;
 }
 
 bool ColliderTable::refreshStates(bool all) {
     const size_t n = entries_.size();
-    triggers_.clear();
+    auto pending = pending_.begin();
     for (size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
-        const Object& obj = *e.object;
-        if (obj.parent() != e.parent) return false;  // moved to another parent
-        const Collider& c = *e.collider;
-        const Vec2 dimensions = dimensionsOf(c);
-        const ParentFrame& f = frames_[static_cast<size_t>(e.frame)];
-        const Transform& t = obj.transform();
-        ColliderState& st = states_[i];
+        const bool marked = pending != pending_.end() && static_cast<size_t>(*pending) == i;
+        if (marked) ++pending;
         // The hint arrow turning moves no ball: the board keeps its shapes.
-        if (!all && !f.moved && t.changedAt() <= syncedStamp_ && c.offset == e.offset && dimensions == e.dimensions) {
-            st.layerBit = layerBit(obj.layer);
-            st.isTrigger = c.isTrigger;
-            if (c.isTrigger) triggers_.push_back(static_cast<int>(i));
-            continue;
-        }
-        noteReshaped(i);
-        e.offset = c.offset;
-        e.dimensions = dimensions;
-        const Vec3 position = t.localPosition(), scale = t.localScale();
-        const float degrees = t.localRotationZ();
-        // Balls are never turned: spare them the rotation.
-        const Vec2 local = degrees == 0 ? Vec2{position.x + c.offset.x * scale.x, position.y + c.offset.y * scale.y}
-                                        : localAffine(position, degrees, scale).apply(c.offset);
-        st.shape = shapeOf(c, f.toWorld.apply(local), {f.lossyScale.x * scale.x, f.lossyScale.y * scale.y});
-        st.boundingRadius = st.shape.isCircle() ? st.shape.radius : st.shape.half.magnitude() + st.shape.radius;
-        st.layerBit = layerBit(obj.layer);
-        st.isTrigger = c.isTrigger;
-        if (c.isTrigger) triggers_.push_back(static_cast<int>(i));
+        if (!all && !marked && !frames_[static_cast<size_t>(entries_[i].frame)].moved) continue;
+        if (!refreshEntry(i)) return false;
     }
     return true;
 }
 
-bool ColliderTable::refreshWithoutMoves() {
-    const size_t n = entries_.size();
-    triggers_.clear();
-    for (size_t i = 0; i < n; ++i) {
-        const Entry& e = entries_[i];
-        const Collider& c = *e.collider;
-        if (!(c.offset == e.offset) || !(dimensionsOf(c) == e.dimensions)) return false;
-        ColliderState& st = states_[i];
-        st.layerBit = layerBit(e.object->layer);
-        st.isTrigger = c.isTrigger;
-        if (c.isTrigger) triggers_.push_back(static_cast<int>(i));
-    }
+bool ColliderTable::refreshPending() {
+    for (int i : pending_)
+        if (!refreshEntry(static_cast<size_t>(i))) return false;
     return true;
+}
+
+void ColliderTable::rebuildTriggers() {
+    triggers_.clear();
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].isTrigger) triggers_.push_back(static_cast<int>(i));
+    triggersStale_ = false;
 }
 
 void ColliderTable::sync() {
+    refreshed_ = 0;
     if (hasHoles_) compact();
+    if (!marked_.empty()) takeMarks();
     const std::uint64_t stamp = Transform::changeStamp();
-    if (!layoutDirty_ && stamp == syncedStamp_ && refreshWithoutMoves()) return;
+    if (!layoutDirty_ && pending_.empty() && stamp == syncedStamp_) {
+        if (triggersStale_) rebuildTriggers();
+        return;
+    }
     // A failed pass means the parents changed; the second runs on a fresh layout.
     bool all = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -219,12 +243,16 @@ void ColliderTable::sync() {
             rebuildLayout();
             all = true;
         }
-        if (refreshFrames(all) && refreshStates(all)) {
+        bool framesMoved = false;
+        refreshed_ = 0;
+        if (refreshFrames(all, framesMoved) && (all || framesMoved ? refreshStates(all) : refreshPending())) {
             syncedStamp_ = stamp;
-            return;
+            break;
         }
         layoutDirty_ = true;
     }
+    pending_.clear();
+    if (triggersStale_) rebuildTriggers();
 }
 
 Vec2 ColliderTable::previousCentre(int index) const {

@@ -1,12 +1,12 @@
 #pragma once
 // The colliders of a scene in the order they were enabled, with their shapes
-// in the world. sync() runs before each query: while no transform anywhere
-// has moved (Transform::changeStamp) it only rereads layers, trigger flags
-// and shape values; otherwise it works out the world transform of each
-// distinct parent once (the board's balls all share one) and recomputes
-// only the shapes whose own transform changed, whose parent's frame moved or
-// whose collider's values changed: an arrow turning elsewhere leaves the
-// board's shapes as they are.
+// in the world. A collider marks itself when anything its shape depends on
+// changes (its transform, its object's layer, its own values; see Collider),
+// and sync(), which runs before each query, works out again only the marked
+// ones. Ancestors are looked at per distinct parent (the board's balls all
+// share one): when a parent's frame in the world moved, every collider under
+// it is worked out again. A frame in which the hint arrow turns and the board
+// stands still reads none of the balls.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -32,10 +32,13 @@ struct ColliderState {
 
 class ColliderTable {
 public:
-    // Returns the registration's serial, which remove() takes to find it
-    // without a search: a whole board leaving at once stays linear.
-    std::uint64_t add(Collider& collider);
-    void remove(Collider& collider, std::uint64_t serial);
+    // The collider keeps the registration's serial, which remove() takes to
+    // find it without a search: a whole board leaving at once stays linear.
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    // The collider's shape, layer or trigger flag may have changed: it is
+    // worked out again at the next sync.
+    void mark(Collider& collider);
 
     // Brings every shape, layer and trigger flag up to date with the scene.
     // The accessors below are valid from one sync until colliders join or leave.
@@ -63,6 +66,8 @@ public:
     // The triggers, in registration order, as of the last sync.
     const std::vector<int>& triggers() const { return triggers_; }
     void rememberPositions();
+    // How many colliders the last sync worked out again (tests, benchmarks).
+    int refreshedAtLastSync() const { return refreshed_; }
 
 private:
     // A transform in the plane: world = linear * local + offset.
@@ -80,15 +85,12 @@ private:
         Vec2 lossyScale{1, 1};
         bool moved = false;  // toWorld or lossyScale changed at the last refresh
     };
-    // What sync() reads for every collider, kept small.
+    // What a refresh reads of a collider.
     struct Entry {
         Collider* collider = nullptr;    // nullptr once removed, until compacted
         const Object* object = nullptr;  // the collider's, for its whole registration
         const Object* parent = nullptr;  // as of the last layout
         int frame = 0;
-        // The collider's own shape values at the last full refresh.
-        Vec2 offset;
-        Vec2 dimensions;  // radius (x) of a circle, or a box's size
     };
     // Bookkeeping for the trigger contacts.
     struct History {
@@ -104,17 +106,21 @@ private:
     void compact();
     void rebuildLayout();
     // Works out again the frames whose parent, or an ancestor of it, changed
-    // since the last sync; with `all`, every one.
-    bool refreshFrames(bool all);
+    // since the last sync; with `all`, every one. Sets `anyMoved` when one
+    // of them now lies elsewhere in the world.
+    bool refreshFrames(bool all, bool& anyMoved);
     void noteReshaped(size_t index);
-    // Works out again the shapes that may have changed: with `all`, every one
-    // (the layout was just made); otherwise those whose transform changed
-    // since the last sync, whose parent's frame moved, or whose collider's
-    // own values changed.
+    // Turns the marks the colliders left into pending_, in table order.
+    void takeMarks();
+    // Works out again one collider's shape, layer and trigger flag; false
+    // when its object has moved to another parent.
+    bool refreshEntry(size_t index);
+    // Works out again the pending colliders and, unless `all`, those whose
+    // parent's frame moved; with `all`, every one (the layout was just made).
     bool refreshStates(bool all);
-    // When no transform has moved since the last refresh: only layers and
-    // trigger flags are read again. False when a shape value changed.
-    bool refreshWithoutMoves();
+    // Only the pending colliders.
+    bool refreshPending();
+    void rebuildTriggers();
     std::uint64_t syncedStamp_ = ~std::uint64_t(0);
 
     // Three parallel arrays in registration order.
@@ -125,10 +131,14 @@ private:
     std::vector<int> reshaped_;  // the entries with History::reshaped, in no order
     std::vector<int> changed_;   // what changedSinceRememberedList() last returned
     std::vector<int> triggers_;
+    std::vector<std::uint64_t> marked_;  // serials of the marked colliders, in marking order
+    std::vector<int> pending_;           // their indices, sorted, until a refresh has read them
     std::unordered_map<const Object*, int> frameOfParent_;
     std::uint64_t nextSerial_ = 1;
     bool layoutDirty_ = true;
     bool hasHoles_ = false;
+    bool triggersStale_ = true;
+    int refreshed_ = 0;
 };
 
 }  // namespace engine

@@ -9,13 +9,13 @@ namespace engine {
 void registerPhysicsComponents() {
     auto& registry = ComponentRegistry::instance();
     registry.add<CircleCollider>("CircleCollider")
-        .field("radius", &CircleCollider::radius)
-        .field("isTrigger", &Collider::isTrigger)
-        .field("offset", &Collider::offset);
+        .property("radius", &CircleCollider::radius, &CircleCollider::setRadius)
+        .property("isTrigger", &Collider::isTrigger, &Collider::setTrigger)
+        .property("offset", &Collider::offset, &Collider::setOffset);
     registry.add<BoxCollider>("BoxCollider")
-        .field("size", &BoxCollider::size)
-        .field("isTrigger", &Collider::isTrigger)
-        .field("offset", &Collider::offset);
+        .property("size", &BoxCollider::size, &BoxCollider::setSize)
+        .property("isTrigger", &Collider::isTrigger, &Collider::setTrigger)
+        .property("offset", &Collider::offset, &Collider::setOffset);
 }
 
 }  // namespace engine

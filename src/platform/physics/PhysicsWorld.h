@@ -60,9 +60,10 @@ public:
     // a tap on the board lands on.
     Collider* overlapPoint(Vec2 point, LayerMask layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Hit);
 
-private:
-    friend class Collider;
+    // The colliders and their shapes; colliders join and leave it themselves.
+    ColliderTable& colliders() { return table_; }
 
+private:
     struct Cast {
         Vec2 origin;
         Vec2 direction;  // unit
@@ -77,9 +78,6 @@ private:
         Vec2 normal;
         bool startedInside;
     };
-
-    std::uint64_t registerCollider(Collider& c) { return table_.add(c); }
-    void unregisterCollider(Collider& c, std::uint64_t serial) { table_.remove(c, serial); }
 
     static bool makeCast(Vec2 origin, float radius, Vec2 direction, float maxDistance, LayerMask mask,
                          QueryTriggers triggers, Cast& out);

@@ -57,7 +57,7 @@ Object& instantiate(const Object& original, Object* parent) {
         Object& o = scene.createObject(isRoot ? src.name + "(Clone)" : src.name,
                                        isRoot ? parent : copies[static_cast<size_t>(source[i].parent)]);
         o.tag = src.tag;
-        o.layer = src.layer;
+        o.setLayer(src.layer());
         o.transform().setLocalPosition(src.transform().localPosition());
         o.transform().setLocalRotationZ(src.transform().localRotationZ());
         o.transform().setLocalScale(src.transform().localScale());

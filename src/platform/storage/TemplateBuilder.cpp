@@ -16,7 +16,7 @@ std::vector<Object*> buildTemplate(Scene& scene, const PreparedTemplate& prepare
         Object* under = isRoot ? parent : nodes[static_cast<size_t>(n.parent)];
         Object& o = scene.createObject(isRoot && cloneNames ? n.name + "(Clone)" : n.name, under);
         o.tag = n.tag;
-        o.layer = n.layer;
+        o.setLayer(n.layer);
         Transform& t = o.transform();
         t.setLocalPosition(n.position);
         t.setLocalRotationZ(n.rotationZ);

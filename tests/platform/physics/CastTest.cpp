@@ -91,7 +91,7 @@ TEST_F(PhysicsFixture, LayerMaskDecidesWhatACastSees) {
     static_assert(layerBit(32) == 0 && layerBit(-1) == 0, "layers outside 0..31 are in no mask");
     CircleCollider& ball = circle({0, 3}, 0.295f, kBallLayer);
     BoxCollider& wall = box({0, 6}, {10, 1}, kWallLayer);
-    circle({0, 1}, 0.295f, 9, "bubble").isTrigger = true;  // a bubble, outside the aim mask
+    circle({0, 1}, 0.295f, 9, "bubble").setTrigger(true);  // a bubble, outside the aim mask
 
     RaycastHit hit;
     ASSERT_TRUE(world().sphereCast({0, 0}, 0.2f, {0, 1}, 50, layerMask({kBallLayer, kWallLayer}), hit));
@@ -105,7 +105,7 @@ TEST_F(PhysicsFixture, LayerMaskDecidesWhatACastSees) {
     ASSERT_TRUE(world().raycast({0, 0}, {0, 1}, 50, kAllLayers, hit, QueryTriggers::Ignore));
     EXPECT_EQ(hit.collider, &ball);
 
-    ball.object().layer = 3;  // a layer change is seen by the next cast
+    ball.object().setLayer(3);  // a layer change is seen by the next cast
     ASSERT_TRUE(world().sphereCast({0, 0}, 0.2f, {0, 1}, 50, layerMask({kBallLayer, kWallLayer}), hit));
     EXPECT_EQ(hit.collider, &wall);
 }
@@ -174,7 +174,7 @@ TEST_F(PhysicsFixture, CollidersFollowTheirObjectsWithoutAFrame) {
     board.transform().setLocalPosition({1, 2, 0});
     board.transform().setLocalScale({2, 2, 1});
     CircleCollider& ball = circle({1, 0}, 0.25f, kBallLayer, "ball", &board);
-    ball.offset = {0, 0.5f};  // world centre (3, 3), radius 0.5
+    ball.setOffset({0, 0.5f});  // world centre (3, 3), radius 0.5
 
     RaycastHit hit;
     ASSERT_TRUE(world().raycast({0, 3}, {1, 0}, 50, kAllLayers, hit));
@@ -217,7 +217,7 @@ TEST_F(PhysicsFixture, EachShapeFollowsItsOwnChangesWhileOthersMove) {
     EXPECT_NEAR(leftEdge(0), 2.5f, 1e-4f) << "the ball that moved";
     EXPECT_NEAR(leftEdge(10), -0.5f, 1e-4f) << "its neighbour stays";
 
-    b.radius = 2;
+    b.setRadius(2);
     arrow.transform().setLocalRotationZ(60);
     EXPECT_NEAR(leftEdge(10), -2.f, 1e-4f) << "a radius changed without a move";
 

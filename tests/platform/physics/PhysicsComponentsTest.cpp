@@ -47,7 +47,7 @@ TEST_F(PhysicsFixture, TemplateDataSetsTheColliders) {
     Collider* bubble = world().overlapPoint({3.29f, 2});
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(&bubble->object(), board.find("bubble"));
-    EXPECT_TRUE(bubble->isTrigger);
+    EXPECT_TRUE(bubble->isTrigger());
     EXPECT_EQ(world().overlapPoint({3.3f, 2}), nullptr) << "radius 0.295";
 
     // A copy of the live tree has colliders of its own, in the same places.

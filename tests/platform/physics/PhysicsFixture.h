@@ -24,21 +24,21 @@ protected:
     engine::CircleCollider& circle(engine::Vec2 at, float radius, int layer = kBallLayer,
                                    const std::string& name = "ball", engine::Object* parent = nullptr) {
         engine::Object& obj = scene.createObject(name, parent);
-        obj.layer = layer;
+        obj.setLayer(layer);
         obj.tag = "ball";
         obj.transform().setLocalPosition(at);
         auto& c = obj.addComponent<engine::CircleCollider>();
-        c.radius = radius;
+        c.setRadius(radius);
         return c;
     }
 
     engine::BoxCollider& box(engine::Vec2 centre, engine::Vec2 size, int layer = kWallLayer,
                              const std::string& name = "wall") {
         engine::Object& obj = scene.createObject(name);
-        obj.layer = layer;
+        obj.setLayer(layer);
         obj.transform().setLocalPosition(centre);
         auto& c = obj.addComponent<engine::BoxCollider>();
-        c.size = size;
+        c.setSize(size);
         return c;
     }
 };

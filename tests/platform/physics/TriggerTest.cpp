@@ -24,7 +24,7 @@ protected:
     // A bubble ball: a trigger outside the aim layers.
     Object& bubble(Vec2 at) {
         CircleCollider& c = circle(at, 0.295f, 9, "bubble");
-        c.isTrigger = true;
+        c.setTrigger(true);
         c.object().addComponent<ContactLog>(&log);
         return c.object();
     }
@@ -123,7 +123,7 @@ TEST_F(TriggerContactsTest, DisabledTriggerIsNotTouchedAndDestroyedOneIsGone) {
 
 TEST_F(TriggerContactsTest, BoxesTakePartToo) {
     BoxCollider& zone = box({0, 5}, {4, 1}, 9, "zone");
-    zone.isTrigger = true;
+    zone.setTrigger(true);
     zone.object().addComponent<ContactLog>(&log);
     Object& shot = flyingBall({0, 3});
     BoxCollider& crate = box({5, 3}, {0.5f, 0.5f}, 0, "crate");
@@ -172,7 +172,7 @@ TEST_F(TriggerContactsTest, MoversAreFoundThroughParentsRemovalsAndFlagChanges) 
     late.object().addComponent<ContactLog>(&log);
     Object& mover = flyingBall({3, 0.1f});
     scene.tick(kFrame);
-    late.isTrigger = true;
+    late.setTrigger(true);
     scene.tick(kFrame);
     EXPECT_TRUE(log.empty());
     moveTo(mover, {3, 0.2f});
@@ -181,12 +181,12 @@ TEST_F(TriggerContactsTest, MoversAreFoundThroughParentsRemovalsAndFlagChanges) 
     // A shape growing without a move is swept too: it appears inside.
     log.clear();
     CircleCollider& far = circle({6, 0}, 0.3f, kBallLayer, "far");
-    far.isTrigger = true;
+    far.setTrigger(true);
     far.object().addComponent<ContactLog>(&log);
     flyingBall({6, 1});
     scene.tick(kFrame);
     EXPECT_TRUE(log.empty());
-    far.radius = 1;
+    far.setRadius(1);
     scene.tick(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"far touched shot", "shot touched far"}));
 }

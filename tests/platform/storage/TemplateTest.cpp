@@ -33,7 +33,7 @@ TEST_F(TemplateTest, BuildsTheTreeWithEveryKindOfField) {
     EXPECT_EQ(root.name, "Panel(Clone)");
     EXPECT_EQ(root.parent(), &holder);
     EXPECT_EQ(root.tag, "Screen");
-    EXPECT_EQ(root.layer, 5);
+    EXPECT_EQ(root.layer(), 5);
     EXPECT_EQ(root.transform().localPosition(), Vec3(10, 20, 1));
     EXPECT_EQ(root.transform().localRotationZ(), 90.f);
     EXPECT_EQ(root.transform().localScale(), Vec3(2, 2, 1));
@@ -163,7 +163,7 @@ TEST_F(TemplateTest, BadFieldsAreReportedWithFileAndNodeAndTheRestBuilds) {
     auto* child = root.find("Child")->getComponent<Probe>();
     EXPECT_EQ(child->label, "kept");
     EXPECT_FALSE(child->target);
-    EXPECT_EQ(root.find("Other")->layer, 0);
+    EXPECT_EQ(root.find("Other")->layer(), 0);
 }
 
 TEST_F(TemplateTest, AFileThatDoesNotParseYieldsNoTemplate) {
@@ -259,7 +259,7 @@ TEST_F(TemplateTest, CopyingALiveTreeRemapsReferencesInsideIt) {
     Object& hidden = scene.createObject("Hidden", &root);
     hidden.setActive(false);
     root.tag = "Ball";
-    root.layer = 3;
+    root.setLayer(3);
     child.transform().setLocalPosition({1, 2, 0});
     auto& rootProbe = root.addComponent<Probe>();
     auto& childProbe = child.addComponent<Probe>();
@@ -282,7 +282,7 @@ TEST_F(TemplateTest, CopyingALiveTreeRemapsReferencesInsideIt) {
 
     EXPECT_EQ(copy.name, "Ball(Clone)");
     EXPECT_EQ(copy.tag, "Ball");
-    EXPECT_EQ(copy.layer, 3);
+    EXPECT_EQ(copy.layer(), 3);
     ASSERT_EQ(copy.childCount(), 2);
     Object& copyChild = copy.child(0);
     EXPECT_EQ(copyChild.name, "Shine");
