@@ -40,10 +40,6 @@ void Component::lateUpdate() {
     if (object_) object_->scene().callListsStale_ = true;
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_ && object_->activeInHierarchy() && !destroyPending_;
-}
-
 void Component::receive(const std::string& message, MessageReceiver receiver) {
     receivers_[message] = std::move(receiver);
 }

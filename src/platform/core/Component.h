@@ -33,7 +33,10 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && inActiveObject_ && !destroyPending_; }
+    // The object's activeInHierarchy(), kept beside the component's own flags
+    // so that a frame's walk over the components need not visit the objects.
+    bool inActiveObject() const { return inActiveObject_; }
     bool destroyPending() const { return destroyPending_; }
 
     // Tells the screen-layer canvas this component draws under that its drawing changed (see Object::setDrawMark).
@@ -88,6 +91,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // onEnable delivered, onDisable not yet
     bool destroyPending_ = false;
+    bool inActiveObject_ = false;  // set by the object whenever its activeInHierarchy changes
     bool updates_ = true, lateUpdates_ = true;  // until the default ran once
     std::uint64_t order_ = 0;                   // place in the scene's creation order
     std::unordered_map<std::string, MessageReceiver> receivers_;

@@ -24,6 +24,8 @@ void Object::updateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Every component sees the change before any callback runs.
+    for (auto& c : components_) c->inActiveObject_ = now;
     if (now) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];
@@ -70,6 +72,7 @@ std::string Object::path() const {
 Component& Object::attachComponent(std::unique_ptr<Component> c, bool awakeNow) {
     Component& ref = *c;
     ref.object_ = this;
+    ref.inActiveObject_ = activeInHierarchy_;
     components_.push_back(std::move(c));
     scene_->registerComponent(ref);
     if (awakeNow && activeInHierarchy_) {

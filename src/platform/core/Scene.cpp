@@ -12,6 +12,11 @@ namespace {
 Scene* g_current = nullptr;
 }
 
+void SceneSystem::step() {
+    steps_ = false;
+    if (scene_) scene_->steppingOrderStale_ = true;
+}
+
 Scene::Scene() { g_current = this; }
 
 Scene::~Scene() {
@@ -21,6 +26,7 @@ Scene::~Scene() {
     flushDestroyed();
     roots_.clear();
     systemOrder_.clear();
+    steppingOrder_.clear();
     systemSlots_.clear();
     systems_.clear();
     if (g_current == this) g_current = nullptr;
@@ -121,8 +127,9 @@ void Scene::tick(double realSeconds) {
     // A system's step may make another system (a click handler's first tween):
     // step a copy, and the new one from the next frame. The copy's storage
     // is kept from frame to frame.
-    systemsStepping_.assign(systemOrder_.begin(), systemOrder_.end());
+    systemsStepping_.assign(steppingOrder_.begin(), steppingOrder_.end());
     for (SceneSystem* s : systemsStepping_) s->step();
+    if (steppingOrderStale_) makeSteppingOrder();
     if (callListsStale_) compactCallLists();
     runCallList(lateUpdating_, &Component::lateUpdates_, "lateUpdate", [](Component& c) { c.lateUpdate(); });
 
@@ -307,6 +314,15 @@ void Scene::addSystem(std::unique_ptr<SceneSystem> system) {
     systemOrder_.push_back(raw);
     std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                      [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });
+    raw->scene_ = this;
+    makeSteppingOrder();
+}
+
+void Scene::makeSteppingOrder() {
+    steppingOrder_.clear();
+    for (SceneSystem* s : systemOrder_)
+        if (s->steps_) steppingOrder_.push_back(s);
+    steppingOrderStale_ = false;
 }
 
 size_t Scene::objectCount() const {

@@ -14,13 +14,17 @@
 
 namespace engine {
 
+class Scene;
+
 // A service of the scene that runs once a frame after the components' update
 // and the routines, in ascending `order` (tweens, then physics, ...).
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
     virtual int order() const { return 0; }
-    virtual void step() {}
+    // A system without a step of its own (a list the drawing keeps) is
+    // dropped from the frame's steps once the default has run.
+    virtual void step();
     // True while the system has work for the next frame (a tween running):
     // a window's main loop then goes on at the display's rate instead of idling.
     virtual bool busy() const { return false; }
@@ -30,6 +34,11 @@ public:
     // the picture at most every other frame, so the next frame may come a
     // display period later without missing a change.
     virtual bool busyOnlySteadily() const { return false; }
+
+private:
+    friend class Scene;
+    Scene* scene_ = nullptr;  // set when the scene takes it
+    bool steps_ = true;       // false once the default step has run
 };
 
 // Told of changes to the transforms marked with a world stamp (see Transform::worldStamp).
@@ -143,8 +152,10 @@ private:
     friend class Object;
     friend class Component;
     friend class Transform;
+    friend class SceneSystem;
 
     void addSystem(std::unique_ptr<SceneSystem> system);
+    void makeSteppingOrder();
     static size_t newSystemSlot();
     template <class T>
     static size_t systemSlot() {
@@ -204,6 +215,8 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;  // owned, in the order made
     std::vector<SceneSystem*> systemOrder_;
+    std::vector<SceneSystem*> steppingOrder_;    // those of systemOrder_ with a step of their own
+    bool steppingOrderStale_ = false;            // a default step ran since it was made
     std::vector<SceneSystem*> systemsStepping_;  // the copy tick() steps
     std::vector<SceneSystem*> systemSlots_;  // by systemSlot<T>(); nullptr where none was made
     bool tearingDown_ = false;

@@ -148,7 +148,7 @@ bool ColliderTable::refreshFrames(bool all, bool& anyMoved) {
             const Transform* up = &t;
             while (up && up->changedAt() <= syncedStamp_) up = up->parent();
             if (!up) {
-                f.moved = false;
+                if (f.moved) f.moved = false;  // a frame at rest is only read
                 continue;
             }
         }

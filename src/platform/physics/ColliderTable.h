@@ -80,10 +80,10 @@ private:
     };
     struct ParentFrame {
         Object* parent = nullptr;  // nullptr: colliders on root objects
+        bool moved = false;        // toWorld or lossyScale changed at the last refresh
         Ref<Object> alive;
         Affine toWorld;
         Vec2 lossyScale{1, 1};
-        bool moved = false;  // toWorld or lossyScale changed at the last refresh
     };
     // What a refresh reads of a collider.
     struct Entry {

@@ -144,7 +144,7 @@ RoutineScheduler::NextWake RoutineScheduler::nextWake() const {
     constexpr double kNever = std::numeric_limits<double>::infinity();
     NextWake next{false, kNever, kNever};
     for (const auto& e : entries_) {
-        if (e->stopped || !e->owner || !e->owner->object().activeInHierarchy()) continue;
+        if (e->stopped || !e->owner || !e->owner->inActiveObject()) continue;
         // The wait that holds the routine is the innermost nested one.
         const RoutineWait* w = &e->handle.promise().wait;
         while (w->kind == RoutineWait::Kind::Child && w->child)
@@ -166,7 +166,7 @@ void RoutineScheduler::step() {
         Entry& e = *entries_[i];
         if (e.stopped) continue;
         Component* owner = e.owner.get();
-        if (!owner || !owner->object().activeInHierarchy()) {
+        if (!owner || !owner->inActiveObject()) {
             e.stopped = true;
             continue;
         }

@@ -12,7 +12,7 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 Tween::Tween(const Tracked& target, float duration)
-    : target_(&target), life_(target.lifetime()), duration_(std::max(0.f, duration)) {}
+    : life_(target.lifetime()), duration_(std::max(0.f, duration)), target_(&target) {}
 
 void Tween::setCurve(AnimationCurve curve) { curve_ = std::make_unique<AnimationCurve>(std::move(curve)); }
 

@@ -61,13 +61,6 @@ public:
     // Marks the tween ended without running anything.
     void cancel() { finished_ = true; onComplete_ = nullptr; }
 
-    // The scheduler's bookkeeping: the frame in which the tween was made; it
-    // starts moving on the next frame.
-    long long createdFrame = 0;
-    // The component whose callback made the tween, if any: a fault of the
-    // completion action is reported as that component's.
-    Ref<Component> owner;
-
 protected:
     bool relative() const { return relative_; }
     // Reads the start value (and resolves relative ends). Called once, when
@@ -84,23 +77,36 @@ private:
     void applyLoop(int loop, float fraction);
     void applyEnd(int lastLoop);
 
-    const Tracked* target_;
+    // What a step reads comes first, so that a frame touches as few lines
+    // of each tween as it can.
     std::shared_ptr<Lifetime> life_;
+    bool finished_ = false;
+    bool started_ = false;
+    bool unscaled_ = false;
+    bool relative_ = false;
+    LoopType loopType_ = LoopType::Restart;
+    double clock_ = 0;  // seconds since the first step, delay included
+
+public:
+    // The scheduler's bookkeeping: the frame in which the tween was made; it
+    // starts moving on the next frame.
+    long long createdFrame = 0;
+
+private:
     float duration_;
     float delay_ = 0;
     int loops_ = 1;  // -1 = endless
-    LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Linear;
+    int stepsMoved_ = 0;
+    int completedLoops_ = 0;
     std::unique_ptr<AnimationCurve> curve_;
-    bool unscaled_ = false;
-    bool relative_ = false;
+    const Tracked* target_;
     std::function<void()> onComplete_;
 
-    double clock_ = 0;  // seconds since the first step, delay included
-    bool started_ = false;
-    int stepsMoved_ = 0;
-    bool finished_ = false;
-    int completedLoops_ = 0;
+public:
+    // The component whose callback made the tween, if any: a fault of the
+    // completion action is reported as that component's.
+    Ref<Component> owner;
 };
 
 }  // namespace engine

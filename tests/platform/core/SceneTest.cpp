@@ -261,3 +261,61 @@ TEST(Time, DeltaIsClampedAndScaled) {
     EXPECT_FLOAT_EQ(t.deltaTime, 0.05f);
     EXPECT_DOUBLE_EQ(t.realtimeSinceStartup, 0.5);
 }
+
+namespace {
+// Checks, whenever a callback runs, that every component's own copy of its
+// object's state agrees with the object: the frame's walk reads the copy.
+struct ActiveWitness : Component {
+    std::vector<Component*>* all;
+    int* disagreements;
+    std::function<void(ActiveWitness&)> onDisableDoes;
+    ActiveWitness(std::vector<Component*>* a, int* d) : all(a), disagreements(d) { a->push_back(this); }
+    void check() const {
+        for (const Component* c : *all)
+            if (c->inActiveObject() != c->object().activeInHierarchy()) ++*disagreements;
+    }
+    void onEnable() override { check(); }
+    void onDisable() override {
+        check();
+        if (onDisableDoes) std::exchange(onDisableDoes, nullptr)(*this);
+        check();
+    }
+};
+}  // namespace
+
+TEST(Scene, AComponentKnowsWhetherItsObjectIsActiveAtEveryCallback) {
+    std::vector<Component*> all;
+    int disagreements = 0;
+    Scene scene;
+    Object& root = scene.createObject("root");
+    Object& child = scene.createObject("child", &root);
+    Object& other = scene.createObject("other");
+    auto& onRoot = root.addComponent<ActiveWitness>(&all, &disagreements);
+    child.addComponent<ActiveWitness>(&all, &disagreements);
+    child.addComponent<ActiveWitness>(&all, &disagreements);
+    other.setActive(false);
+    other.addComponent<ActiveWitness>(&all, &disagreements);  // joins an inactive object
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"the root goes off", [&] { root.setActive(false); }},
+        {"the root comes on", [&] { root.setActive(true); }},
+        {"the child goes off alone", [&] { child.setActive(false); }},
+        {"the child comes on", [&] { child.setActive(true); }},
+        {"the child moves under an inactive parent", [&] { child.transform().setParent(&other.transform()); }},
+        {"that parent comes on", [&] { other.setActive(true); }},
+        {"the child moves back", [&] { child.transform().setParent(&root.transform()); }},
+        {"the root goes off and its handler turns it on again",
+         [&] {
+             onRoot.onDisableDoes = [&](ActiveWitness&) { root.setActive(true); };
+             root.setActive(false);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (const Component* c : all) {
+            EXPECT_EQ(c->inActiveObject(), c->object().activeInHierarchy()) << what;
+            EXPECT_EQ(c->isActiveAndEnabled(), c->enabled() && c->object().activeInHierarchy()) << what;
+        }
+        EXPECT_EQ(disagreements, 0) << what;
+    }
+}
