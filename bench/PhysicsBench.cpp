@@ -99,4 +99,26 @@ void BM_TriggerStepWithOneMover(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerStepWithOneMover);
 
+// One frame of an idle level: the board stands still, the hint arrow (no
+// collider) turns and two cash balls pulse. Only the two pulsing balls are
+// worked out again; the other 398 and the walls are not read.
+void BM_StepWhileTheArrowTurns(benchmark::State& state) {
+    Board board;
+    Object& arrow = board.scene.createObject("arrow");
+    Object& balls = *board.scene.find("balls");
+    Object& first = balls.child(40);
+    Object& second = balls.child(200);
+    float angle = 0, scale = 1;
+    for (auto _ : state) {
+        angle = angle > 60 ? -60 : angle + 1;
+        scale = scale < 0.9f ? 1 : scale - 0.002f;
+        arrow.transform().setLocalRotationZ(angle);
+        first.transform().setLocalScale({scale, scale, scale});
+        second.transform().setLocalScale({scale, scale, scale});
+        board.world.step();
+    }
+    state.counters["colliders worked out a step"] = board.world.colliders().refreshedAtLastSync();
+}
+BENCHMARK(BM_StepWhileTheArrowTurns);
+
 }  // namespace
