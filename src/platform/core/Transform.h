@@ -86,6 +86,7 @@ public:
     // A listener is told of this transform's changes until it is removed.
     void addListener(PlacementListener& listener);
     void removeListener(PlacementListener& listener);
+
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void setAsLastSibling();

@@ -65,6 +65,7 @@ private:
     Kind kind_;
     ColliderTable* table_ = nullptr;  // set while registered
     std::uint64_t serial_ = 0;        // the table's number for it while registered
+    int indexHint_ = -1;              // its place in the table when last looked up (places move as others leave)
 };
 
 }  // namespace engine

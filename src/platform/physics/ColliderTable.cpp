@@ -65,13 +65,14 @@ void ColliderTable::add(Collider& collider) {
     layoutDirty_ = true;
     collider.table_ = this;
     collider.serial_ = h.serial;
+    collider.indexHint_ = static_cast<int>(history_.size() - 1);
     collider.marked_ = false;
     collider.object().transform().addListener(collider);
 }
 
 void ColliderTable::remove(Collider& collider) {
     // Marked now, dropped at the next sync.
-    const int index = indexOfSerial(collider.serial_);
+    const int index = indexOfSerial(collider.serial_, collider.indexHint_);
     if (index >= 0 && entries_[static_cast<size_t>(index)].collider == &collider) {
         entries_[static_cast<size_t>(index)].collider = nullptr;
         hasHoles_ = true;
@@ -84,7 +85,7 @@ void ColliderTable::remove(Collider& collider) {
 void ColliderTable::mark(Collider& collider) {
     if (collider.marked_) return;
     collider.marked_ = true;
-    marked_.push_back(collider.serial_);
+    marked_.push_back({collider.serial_, collider.indexHint_});
 }
 
 void ColliderTable::compact() {
@@ -164,13 +165,14 @@ bool ColliderTable::refreshFrames(bool all, bool& anyMoved) {
 }
 
 void ColliderTable::takeMarks() {
-    for (std::uint64_t serial : marked_) {
+    for (const Mark& mark : marked_) {
         // A collider that left since it was marked has no index any more.
-        const int index = indexOfSerial(serial);
+        const int index = indexOfSerial(mark.serial, mark.indexHint);
         if (index < 0) continue;
         Collider* c = entries_[static_cast<size_t>(index)].collider;
         if (!c || !c->marked_) continue;
         c->marked_ = false;
+        c->indexHint_ = index;
         pending_.push_back(index);
     }
     marked_.clear();

@@ -51,6 +51,12 @@ public:
     std::uint64_t serial(int index) const { return history_[static_cast<size_t>(index)].serial; }
     // Index of the registration with that serial, or -1 once it has left.
     int indexOfSerial(std::uint64_t serial) const;
+    // The same, looking at `hint` first.
+    int indexOfSerial(std::uint64_t serial, int hint) const {
+        const bool there = hint >= 0 && static_cast<size_t>(hint) < history_.size() &&
+                           history_[static_cast<size_t>(hint)].serial == serial;
+        return there ? hint : indexOfSerial(serial);
+    }
 
     // Where the collider's centre was at the last rememberPositions(); its
     // current centre if it has joined since.
@@ -131,7 +137,11 @@ private:
     std::vector<int> reshaped_;  // the entries with History::reshaped, in no order
     std::vector<int> changed_;   // what changedSinceRememberedList() last returned
     std::vector<int> triggers_;
-    std::vector<std::uint64_t> marked_;  // serials of the marked colliders, in marking order
+    struct Mark {
+        std::uint64_t serial;
+        int indexHint;  // where the collider was when last looked up: checked before a search
+    };
+    std::vector<Mark> marked_;  // the marked colliders, in marking order
     std::vector<int> pending_;           // their indices, sorted, until a refresh has read them
     std::unordered_map<const Object*, int> frameOfParent_;
     std::uint64_t nextSerial_ = 1;
