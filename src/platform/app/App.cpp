@@ -167,6 +167,7 @@ void App::frame(double realSeconds) {
     const bool inputActive = !events.empty() || input.pointerHeld || input.pointerDown || input.pointerUp ||
                              !input.keysDown.empty() || !input.keysHeld.empty() || !input.keysUp.empty() ||
                              !input.textTyped.empty() || input.pointerPosition != pointerBefore;
+    lastInputActive_ = inputActive;
     windowKeys();
     using Clock = std::chrono::steady_clock;
     const auto ticking = Clock::now();
@@ -236,12 +237,35 @@ int App::run() {
                 framesRun = framesShown = 0;
             }
         }
+        // A steady animation without input: the frame after this one is
+        // drawn in the same wake and handed to the display for its turn.
+        const bool pair = mayDrawAhead();
+        if (pair) backend_->setNextTurn(Backend::Turn::AtOnce);
         frame(dt);
         ++framesRun;
         if (lastFrameChanged_) ++framesShown;
+        if (pair && mayDrawAhead()) {
+            costs.startLoop();
+            backend_->setNextTurn(Backend::Turn::Ahead);
+            frame(kFixedStep);
+            last += kFixedStep;  // its time: the next frame's step counts from there
+            ++framesRun;
+            if (lastFrameChanged_) ++framesShown;
+        } else if (pair) {
+            backend_->waitForTurn();
+        }
     }
     costs.setEnabled(false);
     return finish();
+}
+
+// Only while a window's picture moves by itself: a frame that changed,
+// had no input and leaves the loop busy. Scripts, replays and the overlay's
+// measuring keep one frame a wake, and a --frames run ends where it says.
+bool App::mayDrawAhead() const {
+    return !quit_ && lastFrameChanged_ && !idle_ && !lastInputActive_ && !overlayShown_ &&
+           nextScriptEvent_ >= script_.events.size() && backend_->paced() && backend_->drawsAhead() &&
+           (options_.frames < 0 || scene_->time().frameCount < options_.frames);
 }
 
 void App::windowKeys() {

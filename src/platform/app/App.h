@@ -10,6 +10,9 @@
 // times a second, so components that keep time in their own update go on.
 // While only slow steady motion goes on, two frames in a row that showed
 // nothing stretch the next frame to two display periods (kStillStretch).
+// While a window's picture moves by itself without input, and the backend
+// can hand its display a frame to show a period later (Backend::drawsAhead),
+// each wake draws two frames and the loop waits two periods.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -85,6 +88,7 @@ private:
     bool startReplay(std::string& error);
     // The keys the main loop answers itself (F12).
     void windowKeys();
+    bool mayDrawAhead() const;
     // Everything saved so far reaches the disk before this returns.
     void flushSaves();
     int finish();
@@ -112,6 +116,7 @@ private:
     bool paused_ = false;
     bool idle_ = false;
     bool lastFrameChanged_ = false;
+    bool lastInputActive_ = false;  // the last frame had input
     double idleWait_ = 0;  // seconds an idle loop waits at most before the next frame
     int stillFrames_ = 0;     // frames in a row that showed nothing, without input
     bool stretched_ = false;  // the next frame comes kStillStretch after this one began

@@ -42,6 +42,26 @@ public:
     // Blocks until an event arrives or `seconds` pass (a window's main loop
     // idling); returns at once where there is nothing to wait for.
     virtual void waitForEvent(double seconds) {}
+
+    // --- frames drawn ahead ---
+    // Whether a paced window can hand its display a frame to show one
+    // display period after the frame before. While a steady animation plays
+    // without input, the main loop then draws two frames in one wake, the
+    // second while what the first touched is still in the caches, and waits
+    // two periods. Where a sleep leaves the caches cold (a virtual machine),
+    // that saves every other wake and most of the second frame's cost.
+    virtual bool drawsAhead() const { return false; }
+    // How the next draw() shows its frame and waits for the next one's turn.
+    enum class Turn {
+        Paced,   // shown at once, then the wait for the next frame's turn
+        AtOnce,  // shown at once, no wait: a frame drawn ahead follows
+        Ahead,   // shown one period after the frame before (an AtOnce one), then the wait for the turn after it
+    };
+    // For the next draw() only; every draw after it is Paced again.
+    virtual void setNextTurn(Turn turn) {}
+    // The wait for the next frame's turn after an AtOnce frame that no frame
+    // drawn ahead followed.
+    virtual void waitForTurn() {}
     // Writes the last drawn frame as PNG; false (with a logged reason) if it cannot.
     virtual bool screenshot(const std::string& pngPath) = 0;
     // A window between its size and the whole screen (the desktop's

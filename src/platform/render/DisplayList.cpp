@@ -1,6 +1,7 @@
 #include "platform/render/DisplayList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -73,6 +74,8 @@ bool paintsOver(const Texture* texture, const SDL_Vertex* v, int count, int inde
     return true;
 }
 
+std::atomic<std::uint64_t> lastStamp{0};
+
 }  // namespace
 
 bool rectEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -84,9 +87,15 @@ bool containsRect(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 
 size_t DisplayList::lastCovering(const SDL_Rect& region) const {
-    for (size_t k = commands_.size(); k-- > 0;)
-        if (containsRect(commands_[k].covers, region)) return k;
+    for (size_t k = coverers_.size(); k-- > 0;)
+        if (containsRect(coverers_[k].covers, region)) return coverers_[k].index;
     return 0;
+}
+
+bool DisplayList::coveredAfter(size_t index, const SDL_Rect& region) const {
+    for (size_t k = coverers_.size(); k-- > 0 && coverers_[k].index > index;)
+        if (containsRect(coverers_[k].covers, region)) return true;
+    return false;
 }
 
 SDL_Rect intersectRect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -106,8 +115,11 @@ void DisplayList::add(DrawCommand command, const TexturePtr& hold) {
         command.hash = mix(command.hash, indices_.data() + command.firstIndex,
                            sizeof(int) * static_cast<size_t>(command.indexCount));
     }
+    command.stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     if (hold && (holds_.empty() || holds_.back() != hold)) holds_.push_back(hold);
+    if (!rectEmpty(command.covers)) coverers_.push_back({commands_.size(), command.covers});
     commands_.push_back(command);
+    keys_.push_back({command.stamp, command.hash});
 }
 
 void DisplayList::addGeometry(const Texture* texture, const TexturePtr& hold, const SDL_Vertex* vertices, int count,
@@ -165,6 +177,8 @@ void DisplayList::addClear(const SDL_FRect& rect, SDL_Color color) {
 
 void DisplayList::clear() {
     commands_.clear();
+    keys_.clear();
+    coverers_.clear();
     vertices_.clear();
     indices_.clear();
     holds_.clear();
@@ -271,6 +285,8 @@ void DisplayList::copyCommands(const KeptDraws& kept, const Mark& from, const Ma
     commands_.insert(commands_.end(), at(kept.commands, from.commands), at(kept.commands, to.commands));
     // Run through once, by pointer: a frame copies a few hundred commands this way.
     for (DrawCommand *c = commands_.data() + first, *end = commands_.data() + commands_.size(); c != end; ++c) {
+        keys_.push_back({c->stamp, c->hash});
+        if (!rectEmpty(c->covers)) coverers_.push_back({static_cast<size_t>(c - commands_.data()), c->covers});
         if (c->kind != DrawCommand::Kind::Geometry) continue;
         c->firstVertex += vertexShift;
         c->firstIndex += indexShift;
@@ -299,6 +315,13 @@ bool sameCommand(const DrawCommand& a, const SDL_Vertex* aVertices, const int* a
 
 bool DisplayList::same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const {
     return sameCommand(a, vertices(a), indices(a), b, other.vertices(b), other.indices(b));
+}
+
+bool DisplayList::sameAt(size_t i, const DisplayList& other, size_t j) const {
+    const CommandKey& a = keys_[i];
+    const CommandKey& b = other.keys_[j];
+    if (a.stamp == b.stamp) return true;
+    return a.hash == b.hash && same(commands_[i], other, other.commands_[j]);
 }
 
 int firstDifference(const KeptDraws& a, const KeptDraws& b) {

@@ -19,15 +19,24 @@ struct DrawCommand {
     Kind kind = Kind::Geometry;
     bool exact = false;    // every quad on whole pixels at its texture's size: nearest sampling
     bool reblend = false;  // an opaque texture tinted translucent: blended for this draw
+    SDL_Color color{};     // Fill and Clear
     const Texture* texture = nullptr;
     SDL_Rect clip{};       // render-target pixels; 0 x 0: none (see noClip)
-    SDL_Color color{};     // Fill and Clear
     SDL_FRect rect{};      // Fill and Clear
     int firstVertex = 0, vertexCount = 0;  // Geometry
     int firstIndex = 0, indexCount = 0;    // Geometry, relative to the first vertex
     SDL_Rect bounds{};     // the pixels it may touch
     SDL_Rect covers{};     // pixels it paints over completely, hiding what is below (often none)
     std::uint64_t hash = 0;  // of everything above but the offsets and bounds
+    // Given when the command is recorded, never again to another, and kept by
+    // every copy: two commands with the same stamp draw exactly the same.
+    std::uint64_t stamp = 0;
+};
+
+// What the frame composer lines two lists up by, one to a command, packed
+// apart from the commands so that lining up a frame reads little memory.
+struct CommandKey {
+    std::uint64_t stamp = 0, hash = 0;
 };
 
 // A stretch of a list's commands kept aside, to be appended again as it
@@ -80,20 +89,35 @@ public:
 
     bool empty() const { return commands_.empty(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    // One to a command: its stamp and hash.
+    const std::vector<CommandKey>& keys() const { return keys_; }
     const SDL_Vertex* vertices(const DrawCommand& c) const { return vertices_.data() + c.firstVertex; }
     const int* indices(const DrawCommand& c) const { return indices_.data() + c.firstIndex; }
 
     // The last command that paints over all of `region` (hiding everything
     // drawn before it there), or 0 when none does.
     size_t lastCovering(const SDL_Rect& region) const;
+    // Whether a command after `index` paints over all of `region`.
+    bool coveredAfter(size_t index, const SDL_Rect& region) const;
     // Whether command `a` of this list draws exactly what command `b` of `other` draws.
     bool same(const DrawCommand& a, const DisplayList& other, const DrawCommand& b) const;
+    // The same for commands `i` of this list and `j` of `other`, by their
+    // keys first: equal stamps need no look at the commands, unequal hashes neither.
+    bool sameAt(size_t i, const DisplayList& other, size_t j) const;
 
 private:
     void add(DrawCommand command, const TexturePtr& hold);
     void copyCommands(const KeptDraws& kept, const Mark& from, const Mark& to);
 
     std::vector<DrawCommand> commands_;
+    std::vector<CommandKey> keys_;
+    // The commands that paint over something, in order: few in a frame, so
+    // asking what hides a region does not read every command.
+    struct Coverer {
+        size_t index;
+        SDL_Rect covers;
+    };
+    std::vector<Coverer> coverers_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<TexturePtr> holds_;

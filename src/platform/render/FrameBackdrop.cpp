@@ -21,6 +21,7 @@ void copyRows(Uint8* to, int toPitch, const Uint8* from, int fromPitch, const SD
 }  // namespace
 
 void FrameBackdrop::drop() {
+    pixelsRestored_ = 0;
     if (keptTiles_) std::fill(prefixes_.begin(), prefixes_.end(), 0);
     keptTiles_ = 0;
     longestPrefix_ = 0;
@@ -29,6 +30,7 @@ void FrameBackdrop::drop() {
 void FrameBackdrop::follow(const DisplayList& last, const DisplayList& next, const std::vector<size_t>& partners) {
     const auto& before = last.commands();
     const auto& after = next.commands();
+    pixelsRestored_ = 0;
     unchanged_.resize(after.size());
     for (size_t k = 0; k < after.size(); ++k) unchanged_[k] = k < partners.size() && partners[k] == k;
     if (keptTiles_ == 0) {
@@ -120,7 +122,20 @@ bool FrameBackdrop::worthKeeping(const DisplayList& list, const SDL_Rect& region
     return drawn >= 2;
 }
 
-bool FrameBackdrop::draw(RenderContext& context, const DisplayList& list, const SDL_Rect& region) {
+SDL_Rect FrameBackdrop::drawnOver(const DisplayList& last, const SDL_Rect& region, size_t prefix) {
+    const auto& commands = last.commands();
+    int x0 = region.x + region.w, y0 = region.y + region.h, x1 = region.x, y1 = region.y;
+    for (size_t k = prefix; k < commands.size(); ++k) {
+        const SDL_Rect r = intersectRect(commands[k].bounds, region);
+        if (rectEmpty(r)) continue;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+    }
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool FrameBackdrop::draw(RenderContext& context, const DisplayList& last, const DisplayList& list,
+                         const SDL_Rect& region) {
     SDL_Surface* target = context.directTarget();
     const size_t covering = list.lastCovering(region);
     const size_t end = list.commands().size();
@@ -131,9 +146,17 @@ bool FrameBackdrop::draw(RenderContext& context, const DisplayList& list, const 
     }
     const size_t kept = keptPrefix(region);
     if (kept > covering && kept <= end) {
+        // Every tile of the region holds the same commands below `kept` as
+        // the last frame (follow() forgets those under a change), so the
+        // target differs from the kept pixels only where the last frame's
+        // commands from `kept` on drew: only that is copied back.
+        const SDL_Rect restore = drawnOver(last, region, kept);
         SDL_RenderFlush(context.renderer());  // what SDL still holds for other rectangles lands first
-        copyRows(static_cast<Uint8*>(target->pixels), target->pitch, reinterpret_cast<const Uint8*>(pixels_.get()),
-                 width_ * 4, region);
+        if (!rectEmpty(restore)) {
+            pixelsRestored_ += static_cast<long long>(restore.w) * restore.h;
+            copyRows(static_cast<Uint8*>(target->pixels), target->pitch, reinterpret_cast<const Uint8*>(pixels_.get()),
+                     width_ * 4, restore);
+        }
         context.replayRange(list, &region, kept, end);
         return true;
     }

@@ -40,12 +40,14 @@ public:
     // draws the same (or anything else when none does; see changedRects).
     void follow(const DisplayList& last, const DisplayList& next, const std::vector<size_t>& partners);
     // Draws `list` in `region` onto the context's direct target (or, without
-    // one, the usual way): from kept pixels when they hold all of it,
-    // otherwise every command, keeping the prefix's pixels on the way when
-    // that is worth it. True when kept pixels were used.
-    bool draw(RenderContext& context, const DisplayList& list, const SDL_Rect& region);
+    // one, the usual way) over the picture of `last`: from kept pixels when
+    // they hold all of it, otherwise every command, keeping the prefix's
+    // pixels on the way when that is worth it. True when kept pixels were used.
+    bool draw(RenderContext& context, const DisplayList& last, const DisplayList& list, const SDL_Rect& region);
 
     int keptTiles() const { return keptTiles_; }
+    // Kept pixels copied back by draw() since follow() or drop().
+    long long pixelsRestored() const { return pixelsRestored_; }
 
 private:
     bool fits(const SDL_Surface* target);
@@ -57,6 +59,9 @@ private:
     // The first command from `from` on that reaches `region` and changed since the last frame.
     size_t firstChange(const DisplayList& list, const SDL_Rect& region, size_t from) const;
     bool worthKeeping(const DisplayList& list, const SDL_Rect& region, size_t covering, size_t prefix) const;
+    // The part of `region` that `last`'s commands from `prefix` on drew over
+    // the kept pixels: elsewhere the target still shows those pixels.
+    static SDL_Rect drawnOver(const DisplayList& last, const SDL_Rect& region, size_t prefix);
 
     int width_ = 0, height_ = 0;
     Uint32 format_ = 0;
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<Uint32[]> pixels_;
     std::vector<std::uint32_t> prefixes_;  // a tile's prefix; 0: not kept
     int keptTiles_ = 0;
+    long long pixelsRestored_ = 0;
     size_t longestPrefix_ = 0;  // of the kept tiles, at most
     std::vector<unsigned char> unchanged_;  // per command of the frame drawn: drawn the same as the last frame's at its place
 };

@@ -78,11 +78,8 @@ bool fitWholePictures(const DisplayList& list, std::vector<SDL_Rect>& rects) {
 
 // Whether a later command of the list paints over all of command `index`
 // (a screen with an opaque background over the board): its change cannot show.
-bool hiddenLater(const std::vector<DrawCommand>& commands, size_t index) {
-    const SDL_Rect& bounds = commands[index].bounds;
-    for (size_t k = index + 1; k < commands.size(); ++k)
-        if (containsRect(commands[k].covers, bounds)) return true;
-    return false;
+bool hiddenLater(const DisplayList& list, size_t index) {
+    return list.coveredAfter(index, list.commands()[index].bounds);
 }
 
 SDL_Rect boxOf(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
@@ -136,13 +133,15 @@ std::vector<SDL_Rect> changedRects(const DisplayList& before, const DisplayList&
     std::vector<SDL_Rect> rects;
     if (partners) partners->assign(b.size(), kNoPartner);
     auto gone = [&](size_t ai) {
-        if (!hiddenLater(a, ai)) addDamage(before, a[ai], rects);
+        if (!hiddenLater(before, ai)) addDamage(before, a[ai], rects);
     };
     auto came = [&](size_t bj) {
-        if (!hiddenLater(b, bj)) addDamage(after, b[bj], rects);
+        if (!hiddenLater(after, bj)) addDamage(after, b[bj], rects);
     };
     size_t i = 0, j = 0;
-    auto sameAt = [&](size_t ai, size_t bj) { return before.same(a[ai], after, b[bj]); };
+    // Mostly by the commands' stamps alone: what both frames copied from the
+    // same kept draws is the same without a look at its vertices.
+    auto sameAt = [&](size_t ai, size_t bj) { return before.sameAt(ai, after, bj); };
     while (i < a.size() && j < b.size()) {
         if (sameAt(i, j)) {
             if (partners) (*partners)[j] = i;
@@ -197,7 +196,8 @@ const FrameDamage& FrameComposer::compose(RenderContext& context, DisplayList ne
     if (damage_.full) {
         context.replay(next, nullptr);
     } else {
-        for (const SDL_Rect& r : damage_.rects) damage_.fromBackdrop += backdrop_.draw(context, next, r);
+        for (const SDL_Rect& r : damage_.rects) damage_.fromBackdrop += backdrop_.draw(context, last_, next, r);
+        damage_.pixelsRestored = backdrop_.pixelsRestored();
     }
     damage_.commandsDrawn = context.commandsReplayed() - drawnBefore;
     spent_ = std::move(last_);

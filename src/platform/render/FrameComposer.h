@@ -26,6 +26,7 @@ struct FrameDamage {
     std::vector<SDL_Rect> rects;   // or drawn again in these rectangles (render-target pixels)
     int commandsDrawn = 0;         // commands sent to the renderer, once per rectangle they touch
     int fromBackdrop = 0;          // rectangles drawn over kept pixels of the commands below their change
+    long long pixelsRestored = 0;  // kept pixels copied back onto the target
     bool changed() const { return full || !rects.empty(); }
 };
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/app/App.h"
@@ -37,8 +39,10 @@ struct FakeClock {
 class ScriptedWindow final : public Backend {
 public:
     struct Shown {
-        double at;
+        double at;  // when the display shows it
         bool changed;
+        Turn turn;
+        double gameTime;
     };
     ScriptedWindow(FakeClock& clock, std::vector<double> presses) : clock_(clock), presses_(std::move(presses)) {}
     ~ScriptedWindow() override {
@@ -62,10 +66,23 @@ public:
         const bool changed = composer_.compose(*context_, context_->takeFrame(),
                                                {0, 0, RenderContext::kWidth, RenderContext::kHeight}, true)
                                  .changed();
-        frames.push_back({clock_.now, changed});
-        clock_.now += kFrame;
+        const Turn turn = std::exchange(nextTurn_, Turn::Paced);
+        // A frame drawn after one handed over ahead reaches the screen after it.
+        const double shownAt = turn == Turn::Ahead ? clock_.now + kFrame : std::max(clock_.now, lastAhead_);
+        frames.push_back({shownAt, changed, turn, scene.time().time});
+        if (turn == Turn::Paced) clock_.now += kFrame;
+        if (turn == Turn::Ahead) {
+            lastAhead_ = shownAt;
+            // Two periods, which a press ends early.
+            double until = clock_.now + 2 * kFrame;
+            if (!presses_.empty()) until = std::min(until, std::max(clock_.now, presses_.front()));
+            clock_.now = until;
+        }
         return changed;
     }
+    bool drawsAhead() const override { return ahead; }
+    void setNextTurn(Turn turn) override { nextTurn_ = turn; }
+    void waitForTurn() override { clock_.now += kFrame; }
     void waitForEvent(double seconds) override {
         waits.push_back(seconds);
         double until = clock_.now + seconds;
@@ -78,10 +95,13 @@ public:
 
     std::vector<Shown> frames;
     std::vector<double> waits;
+    bool ahead = false;  // the display can be handed a frame to show a period later
 
 private:
     FakeClock& clock_;
     std::vector<double> presses_;
+    Turn nextTurn_ = Turn::Paced;
+    double lastAhead_ = -1;
     SDL_Surface* surface_ =
         SDL_CreateRGBSurfaceWithFormat(0, RenderContext::kWidth, RenderContext::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -117,12 +137,15 @@ struct IdleRun {
 
     // `pulseLow` (if set): a second square fades to that grey over 2 s and
     // back, linearly, for ever; `everyFrame`: the scene asks for every frame.
-    IdleRun(std::vector<double> presses, double blueAfter, double until, float pulseLow = 0, bool everyFrame = false) {
+    // `drawAhead`: the window can be handed frames ahead (Backend::drawsAhead).
+    IdleRun(std::vector<double> presses, double blueAfter, double until, float pulseLow = 0, bool everyFrame = false,
+            bool drawAhead = false) {
         AppOptions options;
         options.headless = true;  // no audio device; the window below does the drawing
         app = std::make_unique<App>(options);
         auto backend = std::make_unique<ScriptedWindow>(clock, std::move(presses));
         window = backend.get();
+        window->ahead = drawAhead;
         app->useBackend(std::move(backend));
         app->setClock([this] { return clock.now; });
         std::string error;
@@ -241,6 +264,47 @@ TEST(IdleLoop, AClickDuringSlowSteadyMotionShowsWithinAFrame) {
     const double woke = run.firstShownAfter(1.5 - 1e-9);
     EXPECT_GE(woke, 1.5 - 1e-9);
     EXPECT_LE(woke, 1.5 + kFrame + 1e-9);
+}
+
+// A pulse quick enough to change the picture in every frame (2 levels of
+// 255 a frame), on a window that can be handed frames ahead.
+constexpr float kEveryFramePulse = 0.01f;
+
+TEST(IdleLoop, AMovingSceneWithoutInputDrawsTwoFramesAWakeEachShownAtItsOwnTurn) {
+    IdleRun ahead({}, -1, 3.0, kEveryFramePulse, false, true);
+    IdleRun oneAWake({}, -1, 3.0, kEveryFramePulse, false, false);
+    const auto& frames = ahead.window->frames;
+    int handedOver = 0, wakes = 0;
+    for (const auto& f : frames) {
+        if (f.at < 0.2 || f.at >= 2.8) continue;
+        handedOver += f.turn == Backend::Turn::Ahead;
+        wakes += f.turn != Backend::Turn::Ahead;
+    }
+    EXPECT_GE(handedOver, wakes - 1) << "every wake draws the frame after it too";
+    EXPECT_GE(handedOver, static_cast<int>(2.6 * 30) - 1);
+    // The same frames at the same times as one frame a wake, each showing
+    // the game's time of its own turn.
+    // (Between two frames' times, so that rounding cannot move one across.)
+    const std::vector<double> got = ahead.shownTimes(0.21, 2.79), want = oneAWake.shownTimes(0.21, 2.79);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_NEAR(frames[i].at - frames[i].gameTime, frames[0].at - frames[0].gameTime, 1e-6) << i;
+}
+
+TEST(IdleLoop, AClickWhileFramesAreDrawnAheadShowsWithinAFrameAndEndsThem) {
+    IdleRun run({1.5}, -1, 2.0, kEveryFramePulse, false, true);
+    const auto& frames = run.window->frames;
+    // The frame that took the press: the first drawn from 1.5 s on (one
+    // drawn ahead before it may be shown then too).
+    size_t pressed = 0;
+    while (pressed < frames.size() && (frames[pressed].at < 1.5 - 1e-9 || frames[pressed].turn == Backend::Turn::Ahead))
+        ++pressed;
+    ASSERT_LT(pressed + 1, frames.size());
+    EXPECT_TRUE(frames[pressed].changed);
+    EXPECT_LE(frames[pressed].at, 1.5 + kFrame + 1e-9) << "the click shows within one frame";
+    EXPECT_NE(frames[pressed + 1].turn, Backend::Turn::Ahead) << "no frame is drawn ahead of one with input";
+    EXPECT_EQ(frames[pressed - 1].turn, Backend::Turn::Ahead) << "frames were drawn ahead before the click";
 }
 
 }  // namespace

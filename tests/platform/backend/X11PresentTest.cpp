@@ -1,13 +1,16 @@
 // A software window's own way of showing its changed rectangles on X11: the
 // window then holds exactly the surface's pixels inside the rectangles sent
 // and what it held before everywhere else, whether a rectangle goes in one
-// put or in several. Each test runs in a process of its own (InnerRun.h).
+// put or in several. A frame handed over to be shown later shows only after
+// its delay, and what is sent after it comes after it. Each test runs in a
+// process of its own (InnerRun.h).
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,58 @@ TEST(X11Present, ShowsExactlyTheRectanglesItIsGivenInARealWindow) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// What another client of the display sees at a window's pixel.
+Uint32 seenBy(Display* client, Window window, int x, int y) {
+    XImage* image = XGetImage(client, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0xFFFFFFFF;
+    const Uint32 pixel = static_cast<Uint32>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
+TEST(X11Present, AFrameHandedOverShowsAfterItsDelayAndBeforeAnythingSentAfterIt) {
+    if (!innerrun::displayAvailable()) GTEST_SKIP() << "no xvfb-run on this machine";
+    if (!inInnerRun(true)) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("x11 present later", 0, 0, 160, 120, SDL_WINDOW_SHOWN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    Display* watcher = XOpenDisplay(DisplayString(info.info.x11.display));
+    ASSERT_NE(watcher, nullptr);
+    X11Present present(window);
+    ASSERT_TRUE(present.showsLater()) << "the display has the server-time counter";
+
+    fill(surface, {0, 0, 160, 120}, 0, 0, 255);
+    SDL_UpdateWindowSurface(window);  // the whole window blue, SDL's way
+    const Window shown = info.info.x11.window;
+    const Uint32 blue = 0x0000FF, red = 0xFF0000, green = 0x00FF00;
+    ASSERT_EQ(seenBy(watcher, shown, 20, 20), blue);
+
+    const auto handedOver = std::chrono::steady_clock::now();
+    fill(surface, {10, 10, 40, 30}, 255, 0, 0);
+    ASSERT_TRUE(present.showLater(surface, {{10, 10, 40, 30}}, 500));
+    fill(surface, {90, 60, 50, 40}, 0, 255, 0);
+    ASSERT_TRUE(present.show(surface, {{90, 60, 50, 40}}));  // the next frame, at once
+    EXPECT_EQ(seenBy(watcher, shown, 20, 20), blue) << "not before its delay";
+    EXPECT_EQ(seenBy(watcher, shown, 100, 70), blue) << "what follows waits behind it";
+
+    // The game's own round trip comes back once both are done.
+    XSync(info.info.x11.display, False);
+    const auto waited = std::chrono::steady_clock::now() - handedOver;
+    EXPECT_GE(waited, std::chrono::milliseconds(450));
+    EXPECT_EQ(seenBy(watcher, shown, 20, 20), red);
+    EXPECT_EQ(seenBy(watcher, shown, 100, 70), green);
+
+    XCloseDisplay(watcher);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(X11Present, DoesNotWorkForAWindowOfAnotherVideoDriver) {
     if (!inInnerRun(false)) return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -93,6 +148,8 @@ TEST(X11Present, DoesNotWorkForAWindowOfAnotherVideoDriver) {
     EXPECT_FALSE(present.works());
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     EXPECT_FALSE(present.show(surface, {{0, 0, 8, 8}}));
+    EXPECT_FALSE(present.showsLater());
+    EXPECT_FALSE(present.showLater(surface, {{0, 0, 8, 8}}, 16));
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -128,6 +128,45 @@ TEST(FrameComposer, AChangeHiddenUnderAnOpaquePanelDrawsNothing) {
     EXPECT_FALSE(composer.compose(*t.context, t.context->takeFrame(), {0, 0, kW, kH}, true).changed());
 }
 
+// Kept draws copied into frame after frame keep their stamps, so the frames
+// line up by them without a look at the vertices; a fresh draw gets a new
+// stamp and is lined up by what it draws, and an opaque panel that came in
+// copied still hides what changes under it.
+TEST(FrameComposer, LinesUpCopiedDrawsByTheirStampsAndFreshOnesByWhatTheyDraw) {
+    SurfaceTarget t;
+    RenderContext& context = *t.context;
+    KeptDraws panel;
+    const RenderContext::KeepFrom from = context.keepFrom();
+    context.fillRect({50, 50, 300, 300}, {1, 1, 1, 1});
+    context.keepSince(from, panel);
+    context.takeFrame();
+    auto record = [&](Color under, Color far) {
+        context.beginFrame();
+        context.clear({0.1f, 0.2f, 0.3f, 1});
+        context.fillRect({100, 100, 80, 60}, under);  // under the panel
+        ASSERT_TRUE(context.repeat(panel));
+        context.fillRect({500, 1000, 100, 100}, far);
+    };
+    FrameComposer composer;
+    record({1, 0, 0, 1}, {0, 1, 0, 1});
+    composer.compose(context, context.takeFrame(), {0, 0, kW, kH}, true);
+    const std::vector<CommandKey> first = composer.lastFrame().keys();
+
+    record({1, 0, 0, 1}, {0, 1, 0, 1});
+    EXPECT_FALSE(composer.compose(context, context.takeFrame(), {0, 0, kW, kH}, true).changed())
+        << "drawn afresh the same, copied the same";
+    const std::vector<CommandKey>& second = composer.lastFrame().keys();
+    ASSERT_EQ(first.size(), 4u);
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[2].stamp, first[2].stamp) << "the copied panel";
+    for (size_t k : {0u, 1u, 3u}) EXPECT_NE(second[k].stamp, first[k].stamp) << "fresh draw " << k;
+
+    record({0, 0, 1, 1}, {1, 1, 0, 1});
+    const FrameDamage& d = composer.compose(context, context.takeFrame(), {0, 0, kW, kH}, true);
+    EXPECT_TRUE(anyRectHas(d, 550, 1050));
+    EXPECT_FALSE(anyRectHas(d, 140, 130)) << "changed under the copied panel";
+}
+
 // A box moving over an opaque picture (a screen's panel, the board's
 // background): the rectangles drawn again start from the picture, and the
 // clear below it is not drawn there, yet the frame comes out as drawn whole.
@@ -316,6 +355,64 @@ TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
         EXPECT_EQ(d.fromBackdrop, step.fromBackdrop) << step.what;
         if (step.commandsDrawn >= 0) EXPECT_EQ(d.commandsDrawn, step.commandsDrawn) << step.what;
         draw(*whole.context, b.get(), scene);
+        whole.context->flush();
+        EXPECT_EQ(piecewise.differingPixels(whole), 0) << step.what;
+    }
+    for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
+}
+
+// Over kept pixels only what the last frame drew above them is copied back:
+// a picture sliding over a still one is undone in its old place, not in all
+// the rectangle its old and new places make; where the last frame drew
+// nothing above them (the picture was hidden), nothing is copied at all.
+TEST(FrameComposer, CopiesBackOnlyWhatTheLastFrameDrewOverTheKeptPixels) {
+    SurfaceTarget piecewise, whole;
+    for (SurfaceTarget* t : {&piecewise, &whole}) {
+        setReadableTextures(t->renderer, true);
+        t->context->setDirectTarget(t->surface);
+    }
+    TexturePtr a = checker(*piecewise.context), b = checker(*whole.context);
+    ASSERT_TRUE(a && b);
+    struct Slide {
+        const char* what;
+        float x;      // where the sliding picture is
+        bool shown;
+        bool fromBackdrop;
+        bool lastPlaceOnly;  // copied back: the last frame's place of the picture in the rectangle, or nothing
+    };
+    const std::vector<Slide> steps = {
+        {"the first frame", 200, true, false, false},
+        {"slid: the pixels under it are kept", 208, true, false, false},
+        {"slid again: its last place copied back", 216, true, true, true},
+        {"hidden: its last place copied back", 216, false, true, true},
+        {"shown again: nothing to copy back", 216, true, true, false},
+        {"slid back: its last place copied back", 208, true, true, true},
+    };
+    auto draw = [](RenderContext& context, const Texture* texture, const Slide& s) {
+        context.beginFrame();
+        context.clear({0.2f, 0.2f, 0.25f, 1});
+        context.drawImage(texture, {180, 180, 37, 29}, {1, 1, 1, 1});
+        context.fillRect({170, 170, 120, 60}, {0.8f, 0.3f, 0.9f, 0.5f});
+        if (s.shown)
+            context.drawQuad(texture, turnedCorners(s.x, 200, 30, 20, 0.4f),
+                             {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, {1, 1, 1, 1});
+    };
+    FrameComposer composer;
+    for (const Slide& step : steps) {
+        SDL_Rect lastPlace{};
+        if (composer.lastFrame().commands().size() > 3) lastPlace = composer.lastFrame().commands()[3].bounds;
+        draw(*piecewise.context, a.get(), step);
+        const FrameDamage& d = composer.compose(*piecewise.context, piecewise.context->takeFrame(), {0, 0, kW, kH}, true);
+        EXPECT_EQ(d.fromBackdrop, step.fromBackdrop ? 1 : 0) << step.what;
+        long long expected = 0;
+        if (step.lastPlaceOnly) {
+            ASSERT_EQ(d.rects.size(), 1u) << step.what;
+            const SDL_Rect r = intersectRect(lastPlace, d.rects[0]);
+            expected = static_cast<long long>(r.w) * r.h;
+            EXPECT_LT(expected, static_cast<long long>(d.rects[0].w) * d.rects[0].h) << step.what;
+        }
+        EXPECT_EQ(d.pixelsRestored, expected) << step.what;
+        draw(*whole.context, b.get(), step);
         whole.context->flush();
         EXPECT_EQ(piecewise.differingPixels(whole), 0) << step.what;
     }

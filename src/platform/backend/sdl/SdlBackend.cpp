@@ -349,13 +349,19 @@ bool SdlBackend::draw(Scene& scene) {
     costs.mark(LoopCosts::Part::Composing);
     // The drawing, without the wait for the display that presenting may hold.
     drawSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (show) present();
+    const Turn turn = std::exchange(nextTurn_, Turn::Paced);
+    // A frame drawn ahead that the display cannot be handed waits for its
+    // turn here and is shown then.
+    bool handedOver = false;
+    if (show && turn == Turn::Ahead && !(handedOver = presentAhead())) holdFrameRate(1);
+    if (show && !handedOver) present();
     costs.mark(LoopCosts::Part::Showing);
     exposed_ = false;
     if (changed) noteRedrawn();
-    // vsync holds a presented frame; anything else waits here for its turn.
+    // vsync holds a presented frame; anything else waits here for its turn,
+    // unless a frame drawn ahead follows at once.
     if (vsync_ && show) lastFrame_ = SDL_GetPerformanceCounter();
-    else if (paced()) holdFrameRate();
+    else if (paced() && turn != Turn::AtOnce) holdFrameRate(turn == Turn::Ahead && (handedOver || !show) ? 2 : 1);
     costs.mark(LoopCosts::Part::Pacing);
     if (changed && framesDrawn_++ == 0) reportFirstFrame();
     return changed;
@@ -473,7 +479,9 @@ void SdlBackend::noteRedrawn() {
         Log::debug("window: " + std::to_string(framesShown_) + " frames shown, " +
                    std::to_string(static_cast<int>(100 * redrawnShare_ / framesShown_)) +
                    "% of the picture drawn again on average, in " + std::to_string(rectsShown_ / framesShown_) +
-                   " rectangles with " + std::to_string(commandsShown_ / framesShown_) + " draws");
+                   " rectangles with " + std::to_string(commandsShown_ / framesShown_) + " draws, " +
+                   std::to_string(framesShownAhead_ - aheadAtLastReport_) + " of them drawn ahead");
+    aheadAtLastReport_ = framesShownAhead_;
     nextRedrawReport_ = now + 10000;
     redrawnShare_ = 0;
     framesShown_ = 0;
@@ -503,6 +511,26 @@ void SdlBackend::present() {
         SDL_RenderPresent(renderer_);
 }
 
+bool SdlBackend::drawsAhead() const {
+    return software_ && !keepFrame_ && holdRate_ && !vsync_ && x11Present_ && x11Present_->showsLater();
+}
+
+bool SdlBackend::presentAhead() {
+    const FrameDamage& damage = composer_.lastDamage();
+    if (!drawsAhead() || exposed_ || damage.full || damage.rects.empty()) return false;
+    long long area = 0;
+    for (const SDL_Rect& r : damage.rects) area += static_cast<long long>(r.w) * r.h;
+    if (area * 4 > static_cast<long long>(outputWidth_) * outputHeight_) return false;
+    SDL_RenderFlush(renderer_);
+    // A period after the frame before, which was sent moments ago: the
+    // server's clock counts whole milliseconds, so 17 of them end 16 to 17
+    // ms from now.
+    constexpr int kPeriodMs = 17;
+    if (!x11Present_->showLater(SDL_GetWindowSurface(window_), damage.rects, kPeriodMs)) return false;
+    ++framesShownAhead_;
+    return true;
+}
+
 void SdlBackend::copyFrameToWindow() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -513,15 +541,27 @@ void SdlBackend::copyFrameToWindow() {
     SDL_RenderCopyF(renderer_, frame_, nullptr, &dst);
 }
 
-void SdlBackend::holdFrameRate() {
+void SdlBackend::holdFrameRate(int periods) {
     constexpr Uint64 kFramesPerSecond = 60;
-    Uint64 frequency = SDL_GetPerformanceFrequency(), now = SDL_GetPerformanceCounter();
-    Uint64 due = lastFrame_ + frequency / kFramesPerSecond;
+    const Uint64 frequency = SDL_GetPerformanceFrequency(), period = frequency / kFramesPerSecond;
+    Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 due = lastFrame_ + static_cast<Uint64>(periods) * period;
     if (lastFrame_ && now < due) {
-        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        // One sleep for the two turns of a frame drawn ahead, which input
+        // ends at once: the next frame still reaches the screen after the
+        // one handed over, which the server holds our requests behind.
+        if (periods > 1 && x11Input_)
+            x11Input_->waitForInput(static_cast<double>(due - now) / static_cast<double>(frequency));
+        else
+            SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
         now = SDL_GetPerformanceCounter();
     }
-    lastFrame_ = now;
+    // The turns keep to the display's rate (a sleep of whole milliseconds
+    // ends a little early, a wake a little late), unless input ended the
+    // wait early or the frame came more than a period late.
+    const bool endedEarly = now + frequency / 500 < due;
+    const bool onTime = lastFrame_ && now < due + period;
+    lastFrame_ = onTime && !endedEarly ? due : now;
 }
 
 void SdlBackend::reportFirstFrame() {

@@ -49,6 +49,13 @@ public:
     // (and with SDL_RENDER_VSYNC=0) frames come as fast as they are drawn.
     bool paced() const override { return vsync_ || holdRate_; }
     std::string name() const override;
+    // A software window on an X11 display with the server-time counter
+    // (X11Present::showLater) draws ahead.
+    bool drawsAhead() const override;
+    void setNextTurn(Turn turn) override { nextTurn_ = turn; }
+    void waitForTurn() override { holdFrameRate(1); }
+    // Tests: frames handed to the display to show a period later.
+    int framesShownAhead() const { return framesShownAhead_; }
 
     // The last drawn frame as a 720 x 1280 RGBA32 surface (caller frees), or
     // nullptr before the first frame.
@@ -70,6 +77,9 @@ private:
     void copyFrameToWindow();
     // Shows what was drawn.
     void present();
+    // Hands what was drawn to the display to show a period later; false,
+    // with nothing sent, when it must be shown SDL's way (a large change).
+    bool presentAhead();
     void noteRedrawn();
     static void shareOneAllocatorArena();
     void giveBackFreeMemory();
@@ -82,7 +92,9 @@ private:
     bool finishRenderer();
     // Settles pacing, the frame texture and the render context for renderer_; false when there is none.
     bool adoptRenderer();
-    void holdFrameRate();
+    // Waits until `periods` display periods after the last frame's turn; a
+    // wait of two ends early when the display sends something (input).
+    void holdFrameRate(int periods = 1);
     // `textInput`: SDL's text input is on (poll keeps it in step with the game's wish).
     bool pumpNeeded(bool textInput);
     void reportFirstFrame();
@@ -129,6 +141,9 @@ private:
     std::optional<SDL_FingerID> primaryFinger_;
     int framesDrawn_ = 0;
     Uint64 lastFrame_ = 0;  // performance counter
+    Turn nextTurn_ = Turn::Paced;
+    int framesShownAhead_ = 0;
+    int aheadAtLastReport_ = 0;
 };
 
 std::unique_ptr<Backend> makeSdlBackend();

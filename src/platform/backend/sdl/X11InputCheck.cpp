@@ -36,12 +36,28 @@ bool X11InputCheck::quiet() const {
     return poll(&connection, 1, 0) == 0;
 }
 
+void X11InputCheck::waitForInput(double seconds) const {
+    if (seconds <= 0) return;
+    if (!x_) {
+        SDL_Delay(static_cast<Uint32>(seconds * 1000));
+        return;
+    }
+    if (XEventsQueued(x_->display, QueuedAlready) > 0) return;
+    pollfd connection{ConnectionNumber(x_->display), POLLIN, 0};
+    const auto nanoseconds = static_cast<long long>(seconds * 1e9);
+    const timespec timeout{static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)};
+    ppoll(&connection, 1, &timeout, nullptr);
+}
+
 #else  // built without Xlib, or SDL without X11: the pump runs every frame
 
 struct X11InputCheck::Connection {};
 X11InputCheck::X11InputCheck(SDL_Window*) {}
 X11InputCheck::~X11InputCheck() = default;
 bool X11InputCheck::quiet() const { return false; }
+void X11InputCheck::waitForInput(double seconds) const {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
 
 #endif
 

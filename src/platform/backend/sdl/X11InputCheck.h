@@ -29,6 +29,9 @@ public:
     // unread from an earlier round trip is not seen here, so the caller
     // still pumps after those (see SdlBackend::poll).
     bool quiet() const;
+    // Waits up to `seconds` until the display sends something (or has
+    // already: then at once). Where the check does not work, just sleeps.
+    void waitForInput(double seconds) const;
 
 private:
     struct Connection;

@@ -5,12 +5,14 @@
 #if defined(HEXPOP_X11_PRESENT) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
+#include <xcb/sync.h>
 #include <xcb/xcb.h>
 #define HEXPOP_X11_PRESENT_BUILT 1
 #endif
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct X11Present::Connection {
     std::uint32_t redMask = 0, greenMask = 0, blueMask = 0;
     std::size_t maxRequestBytes = 0;
     std::vector<std::uint8_t> rows;  // one request's rows, packed
+    xcb_sync_counter_t serverTime = 0;  // the SYNC extension's SERVERTIME, 0 when the display has none
 
     ~Connection() {
         if (!xcb) return;  // given up on before it had a connection
@@ -63,6 +66,36 @@ struct X11Present::Connection {
 };
 
 namespace {
+
+// The display's SERVERTIME counter (milliseconds), or 0. The counters' list
+// is read by hand: an entry is 14 bytes and its name, padded to four, where
+// XCB's own accessor looks two bytes too far on.
+xcb_sync_counter_t serverTimeCounter(xcb_connection_t* xcb) {
+    const xcb_query_extension_reply_t* sync = xcb_get_extension_data(xcb, &xcb_sync_id);
+    if (!sync || !sync->present) return 0;
+    xcb_sync_initialize_reply_t* version = xcb_sync_initialize_reply(
+        xcb, xcb_sync_initialize(xcb, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION), nullptr);
+    if (!version) return 0;
+    std::free(version);
+    xcb_sync_list_system_counters_reply_t* list =
+        xcb_sync_list_system_counters_reply(xcb, xcb_sync_list_system_counters(xcb), nullptr);
+    if (!list) return 0;
+    xcb_sync_counter_t found = 0;
+    const auto* at = reinterpret_cast<const std::uint8_t*>(list + 1);
+    const auto* end = reinterpret_cast<const std::uint8_t*>(list) + 32 + std::size_t{list->length} * 4;
+    constexpr char kName[] = "SERVERTIME";
+    for (std::uint32_t i = 0; i < list->counters_len && at + 14 <= end; ++i) {
+        std::uint32_t counter = 0;
+        std::uint16_t nameLength = 0;
+        std::memcpy(&counter, at, 4);
+        std::memcpy(&nameLength, at + 12, 2);
+        if (at + 14 + nameLength > end) break;
+        if (nameLength == sizeof kName - 1 && std::memcmp(at + 14, kName, nameLength) == 0) found = counter;
+        at += (14 + nameLength + 3) & ~std::size_t{3};
+    }
+    std::free(list);
+    return found;
+}
 
 // The bits a pixel of `depth` takes in the server's images.
 int bitsPerPixel(Display* display, int depth) {
@@ -111,10 +144,25 @@ X11Present::X11Present(SDL_Window* window, std::size_t requestBytesCap) {
     if (x->maxRequestBytes < 1024) return;
     x->gc = xcb_generate_id(x->xcb);
     xcb_create_gc(x->xcb, x->gc, x->window, 0, nullptr);
+    x->serverTime = serverTimeCounter(x->xcb);
     x_ = std::move(x);
 }
 
 X11Present::~X11Present() = default;
+
+bool X11Present::showsLater() const { return x_ && x_->serverTime; }
+
+bool X11Present::showLater(SDL_Surface* pixels, const std::vector<SDL_Rect>& rects, int milliseconds) {
+    if (!showsLater() || !pixels || !pixels->pixels || !x_->fits(pixels)) return false;
+    // Relative to the counter when the server reads the request; a
+    // threshold no difference reaches, so that no event comes back.
+    const xcb_sync_waitcondition_t when{
+        {x_->serverTime, XCB_SYNC_VALUETYPE_RELATIVE, {0, static_cast<std::uint32_t>(std::max(milliseconds, 0))},
+         XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
+        {INT32_MAX, UINT32_MAX}};
+    xcb_sync_await(x_->xcb, 1, &when);
+    return show(pixels, rects);
+}
 
 bool X11Present::show(SDL_Surface* pixels, const std::vector<SDL_Rect>& rects) {
     if (!x_ || !pixels || !pixels->pixels || !x_->fits(pixels)) return false;
@@ -134,6 +182,8 @@ struct X11Present::Connection {};
 X11Present::X11Present(SDL_Window*, std::size_t) {}
 X11Present::~X11Present() = default;
 bool X11Present::show(SDL_Surface*, const std::vector<SDL_Rect>&) { return false; }
+bool X11Present::showsLater() const { return false; }
+bool X11Present::showLater(SDL_Surface*, const std::vector<SDL_Rect>&, int) { return false; }
 
 #endif
 

@@ -9,6 +9,13 @@
 // request instead: XCB has copied or sent them by the time the put returns,
 // so the next frame may draw at once and nothing waits. Large changes (a new
 // screen) still go SDL's way, where shared memory beats copying.
+//
+// A frame can also be handed over to be shown a little later (showLater):
+// the puts follow a request that holds this connection's later requests in
+// the server until its clock has moved on that far (the SYNC extension's
+// server-time counter). Whatever is sent after it, the next frame or SDL's
+// own puts, is done after it too, so nothing shows out of order, and the
+// wait is the server's: the game sleeps meanwhile.
 #include <SDL.h>
 
 #include <cstddef>
@@ -34,6 +41,11 @@ public:
     // this way does not work here or the surface's layout is not the
     // display's: show them SDL's way then.
     bool show(SDL_Surface* pixels, const std::vector<SDL_Rect>& rects);
+    // Whether showLater() works here (the display has the server-time counter).
+    bool showsLater() const;
+    // Like show(), but the server shows them `milliseconds` after it reads
+    // this (its clock counts whole milliseconds, so up to one less).
+    bool showLater(SDL_Surface* pixels, const std::vector<SDL_Rect>& rects, int milliseconds);
 
 private:
     struct Connection;
