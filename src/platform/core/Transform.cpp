@@ -20,6 +20,14 @@ void Transform::tellWorldWatcher() {
     if (TransformWatcher* watcher = owner_->scene().transformWatcher()) watcher->transformChanged(*this);
 }
 
+Transform::~Transform() {
+    while (PlacementListener* l = listeners_) {
+        listeners_ = l->nextListener_;
+        l->nextListener_ = nullptr;
+        l->transformGone();
+    }
+}
+
 void Transform::addListener(PlacementListener& listener) {
     listener.nextListener_ = listeners_;
     listeners_ = &listener;

@@ -16,6 +16,8 @@ class Object;
 class PlacementListener {
 public:
     virtual void placementChanged() = 0;
+    // The transform is being destroyed with its object: it tells no more.
+    virtual void transformGone() {}
 
 protected:
     ~PlacementListener() = default;
@@ -28,6 +30,9 @@ private:
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     Object& object() const { return *owner_; }
     Transform* parent() const;

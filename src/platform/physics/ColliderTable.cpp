@@ -112,9 +112,16 @@ int ColliderTable::indexOfSerial(std::uint64_t serial) const {
     return it != history_.end() && it->serial == serial ? static_cast<int>(it - history_.begin()) : -1;
 }
 
+ColliderTable::~ColliderTable() {
+    for (ParentFrame& f : frames_) unlinkChain(f);
+}
+
 void ColliderTable::rebuildLayout() {
+    for (ParentFrame& f : frames_) unlinkChain(f);
     frames_.clear();
     frameOfParent_.clear();
+    changedFrames_.clear();
+    refreshedFrames_.clear();
     for (Entry& e : entries_) {
         Object* parent = e.object->parent();
         auto [it, added] = frameOfParent_.try_emplace(parent, static_cast<int>(frames_.size()));
@@ -122,12 +129,39 @@ void ColliderTable::rebuildLayout() {
             ParentFrame f;
             f.parent = parent;
             f.alive = Ref<Object>(parent);
-            frames_.push_back(f);
+            frames_.push_back(std::move(f));
+            linkChain(it->second);
         }
         e.parent = parent;
         e.frame = it->second;
     }
     layoutDirty_ = false;
+}
+
+void ColliderTable::frameChanged(int frame) {
+    ParentFrame& f = frames_[static_cast<size_t>(frame)];
+    if (f.changed) return;
+    f.changed = true;
+    changedFrames_.push_back(frame);
+}
+
+void ColliderTable::linkChain(int frame) {
+    ParentFrame& f = frames_[static_cast<size_t>(frame)];
+    unlinkChain(f);
+    for (Transform* t = f.parent ? &f.parent->transform() : nullptr; t; t = t->parent()) {
+        auto link = std::make_unique<ChainLink>();
+        link->table = this;
+        link->on = t;
+        link->frame = frame;
+        t->addListener(*link);
+        f.chain.push_back(std::move(link));
+    }
+}
+
+void ColliderTable::unlinkChain(ParentFrame& f) {
+    for (auto& link : f.chain)
+        if (link->on) link->on->removeListener(*link);
+    f.chain.clear();
 }
 
 void ColliderTable::noteReshaped(size_t index) {
@@ -139,20 +173,23 @@ void ColliderTable::noteReshaped(size_t index) {
 
 bool ColliderTable::refreshFrames(bool all, bool& anyMoved) {
     anyMoved = false;
-    for (ParentFrame& f : frames_) {
+    // A frame that moved at the last refresh is at rest now unless its chain changed again.
+    for (int i : refreshedFrames_) frames_[static_cast<size_t>(i)].moved = false;
+    refreshedFrames_.clear();
+    if (all) {
+        changedFrames_.clear();
+        for (size_t i = 0; i < frames_.size(); ++i) refreshedFrames_.push_back(static_cast<int>(i));
+    } else {
+        refreshedFrames_.swap(changedFrames_);
+    }
+    for (int i : refreshedFrames_) {
+        ParentFrame& f = frames_[static_cast<size_t>(i)];
+        f.changed = false;
         if (!f.parent) continue;  // the identity, as made
         if (!f.alive) return false;
+        // The chain may have changed (an ancestor moved in the tree): listen to it as it is.
+        if (!all) linkChain(i);
         const Transform& t = f.parent->transform();
-        // The frame is worked out from the parent's chain alone: unchanged
-        // while none of its transforms changed (a change of parent counts).
-        if (!all) {
-            const Transform* up = &t;
-            while (up && up->changedAt() <= syncedStamp_) up = up->parent();
-            if (!up) {
-                if (f.moved) f.moved = false;  // a frame at rest is only read
-                continue;
-            }
-        }
         const Affine toWorld = worldAffine(t);
         const Vec3 s = t.lossyScale();
         const Vec2 lossyScale{s.x, s.y};
@@ -233,8 +270,7 @@ void ColliderTable::sync() {
     refreshed_ = 0;
     if (hasHoles_) compact();
     if (!marked_.empty()) takeMarks();
-    const std::uint64_t stamp = Transform::changeStamp();
-    if (!layoutDirty_ && pending_.empty() && stamp == syncedStamp_) {
+    if (!layoutDirty_ && pending_.empty() && changedFrames_.empty()) {
         if (triggersStale_) rebuildTriggers();
         return;
     }
@@ -247,10 +283,7 @@ void ColliderTable::sync() {
         }
         bool framesMoved = false;
         refreshed_ = 0;
-        if (refreshFrames(all, framesMoved) && (all || framesMoved ? refreshStates(all) : refreshPending())) {
-            syncedStamp_ = stamp;
-            break;
-        }
+        if (refreshFrames(all, framesMoved) && (all || framesMoved ? refreshStates(all) : refreshPending())) break;
         layoutDirty_ = true;
     }
     pending_.clear();

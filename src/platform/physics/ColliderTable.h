@@ -3,16 +3,19 @@
 // in the world. A collider marks itself when anything its shape depends on
 // changes (its transform, its object's layer, its own values; see Collider),
 // and sync(), which runs before each query, works out again only the marked
-// ones. Ancestors are looked at per distinct parent (the board's balls all
-// share one): when a parent's frame in the world moved, every collider under
-// it is worked out again. A frame in which the hint arrow turns and the board
-// stands still reads none of the balls.
+// ones. Each distinct parent (the board's balls all share one) has a frame
+// in the world that listens to the parent's transform and its ancestors':
+// when one of them changes, the frame is worked out again, and when it now
+// lies elsewhere, every collider under it is too. A frame in which the hint
+// arrow turns and the board stands still reads none of the balls.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RoundedBox.h"
 
@@ -32,6 +35,11 @@ struct ColliderState {
 
 class ColliderTable {
 public:
+    ColliderTable() = default;
+    ~ColliderTable();
+    ColliderTable(const ColliderTable&) = delete;
+    ColliderTable& operator=(const ColliderTable&) = delete;
+
     // The collider keeps the registration's serial, which remove() takes to
     // find it without a search: a whole board leaving at once stays linear.
     void add(Collider& collider);
@@ -84,12 +92,25 @@ private:
         Affine then(const Affine& inner) const;  // this ∘ inner
         bool operator==(const Affine&) const = default;
     };
+    // Listens to one transform of a frame's chain: its parent's or an ancestor's.
+    struct ChainLink final : PlacementListener {
+        ColliderTable* table = nullptr;
+        Transform* on = nullptr;  // nullptr once that transform is gone
+        int frame = 0;
+        void placementChanged() override { table->frameChanged(frame); }
+        void transformGone() override {
+            on = nullptr;
+            table->frameChanged(frame);
+        }
+    };
     struct ParentFrame {
         Object* parent = nullptr;  // nullptr: colliders on root objects
         bool moved = false;        // toWorld or lossyScale changed at the last refresh
+        bool changed = false;      // a transform of the chain changed since the last refresh
         Ref<Object> alive;
         Affine toWorld;
         Vec2 lossyScale{1, 1};
+        std::vector<std::unique_ptr<ChainLink>> chain;  // the parent first, then its ancestors
     };
     // What a refresh reads of a collider.
     struct Entry {
@@ -111,9 +132,13 @@ private:
     static Affine worldAffine(const Transform& t);
     void compact();
     void rebuildLayout();
+    void frameChanged(int frame);
+    // Listens to the frame's chain as it stands now (an ancestor may have moved in the tree).
+    void linkChain(int frame);
+    void unlinkChain(ParentFrame& f);
     // Works out again the frames whose parent, or an ancestor of it, changed
-    // since the last sync; with `all`, every one. Sets `anyMoved` when one
-    // of them now lies elsewhere in the world.
+    // since the last sync (and listens to their chains anew); with `all`,
+    // every one. Sets `anyMoved` when one of them now lies elsewhere in the world.
     bool refreshFrames(bool all, bool& anyMoved);
     void noteReshaped(size_t index);
     // Turns the marks the colliders left into pending_, in table order.
@@ -127,7 +152,6 @@ private:
     // Only the pending colliders.
     bool refreshPending();
     void rebuildTriggers();
-    std::uint64_t syncedStamp_ = ~std::uint64_t(0);
 
     // Three parallel arrays in registration order.
     std::vector<Entry> entries_;
@@ -143,6 +167,8 @@ private:
     };
     std::vector<Mark> marked_;  // the marked colliders, in marking order
     std::vector<int> pending_;           // their indices, sorted, until a refresh has read them
+    std::vector<int> changedFrames_;     // the frames with ParentFrame::changed
+    std::vector<int> refreshedFrames_;   // those the last refresh worked out (their `moved` is theirs)
     std::unordered_map<const Object*, int> frameOfParent_;
     std::uint64_t nextSerial_ = 1;
     bool layoutDirty_ = true;

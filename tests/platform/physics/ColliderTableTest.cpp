@@ -84,6 +84,7 @@ TEST_F(ColliderTableTest, EveryKindOfChangeIsWorkedOutAndNothingElse) {
     Object& board = scene.createObject("board");
     Object& other = scene.createObject("other");
     other.transform().setLocalPosition({0, 10});
+    Object& holder = scene.createObject("holder");
     for (int k = 0; k < 8; ++k) circle({static_cast<float>(k), 0}, 0.3f, kBallLayer, "ball", &board);
     CircleCollider& ball = circle({20, 0}, 0.3f, kBallLayer, "ball", &board);
     BoxCollider& wall = box({-5, 0}, {1, 20});
@@ -122,6 +123,14 @@ TEST_F(ColliderTableTest, EveryKindOfChangeIsWorkedOutAndNothingElse) {
         {"the ball goes to a turned parent", [&] { ball.object().transform().setParent(&other.transform(), false); },
          10, ballIsWhereItsTransformSays},
         {"that parent turns", [&] { other.transform().setLocalRotationZ(60); }, 1, ballIsWhereItsTransformSays},
+        // The board's frame listens to the chain of parents it has now.
+        {"the board goes under a holder at the origin", [&] { board.transform().setParent(&holder.transform(), false); },
+         0, [] {}},
+        {"the holder moves: the balls left on the board", [&] { holder.transform().setLocalPosition({1, 0}); }, 8,
+         [&] { expectNear(table().state(0).shape.centre, {1, -1}, "the first ball's centre"); }},
+        {"the board leaves the holder", [&] { board.transform().setParent(nullptr, false); }, 8,
+         [&] { expectNear(table().state(0).shape.centre, {0, -1}, "the first ball's centre"); }},
+        {"the holder it left moves", [&] { holder.transform().setLocalPosition({2, 0}); }, 0, [] {}},
     };
     for (const Case& c : cases) {
         c.make();
