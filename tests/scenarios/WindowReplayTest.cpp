@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameSceneHarness.h"
+#include "platform/backend/InnerRun.h"
 
 namespace hexpop::testing {
 namespace window_replay {
@@ -37,7 +38,7 @@ TEST(WindowReplay, AWindowedGameReplaysHeadlessToTheSameDump) {
                                       "250 keydown left\n262 keyup left\n270 key space\n300 key f11\n"
                                       "340 down 420 700\n345 move 450 680\n350 up 450 680\n400 key f12\n");
     const fs::path replay = dir.path() / "replay.txt";
-    const std::string window = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 900x1000x24' " +
+    const std::string window = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + innerrun::xvfbRun("900x1000x24") +
                                std::string(HEXPOP_BINARY) + " --frames 420 --seed 11 --data-dir " + (dir.path() / "window").string() +
                                " --script " + script.string() + " --record " + replay.string() + " --dump-state " +
                                (dir.path() / "window.json").string() + " --log-file " + (dir.path() / "window.txt").string() +

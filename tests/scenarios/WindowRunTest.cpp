@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameSceneHarness.h"
+#include "platform/backend/InnerRun.h"
 
 namespace hexpop::testing {
 namespace {
@@ -58,7 +59,7 @@ TEST_P(WindowRun, ShowsTheFirstFrameStartsTheLevelFromHomeAndQuits) {
     // second) the home screen is up, and its start button starts the level.
     dir.write("data/prefs.json", R"({"string":{"firstGame":"firstGame"},"int":{},"float":{}})");
     const fs::path script = dir.write("script.txt", "130 click 360 615\n");
-    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 900x1000x24' " +
+    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + innerrun::xvfbRun("900x1000x24") +
                           std::string(HEXPOP_BINARY) + " --frames 240 --data-dir " + data.string() +
                           " --dump-state " + (dir.path() / "dump.json").string() + " --log-file " + log.string() +
                           " --script " + script.string();

@@ -5,6 +5,7 @@
 // the tests, and a display of their own keeps them from each other's events.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,16 @@ inline constexpr const char* kInner = "HEXPOP_WINDOW_TEST_INNER";
 
 inline bool inside() { return std::getenv(kInner) != nullptr; }
 
+// The start of an xvfb-run command for a display of `screen` ("640x480x24").
+// xvfb-run -a takes the first display number it finds free, and two started
+// at the same moment can both take the same one: one game then talks to the
+// other's server and loses it when that run ends. The search starts at a
+// number of this process's own, so tests run side by side do not meet.
+inline std::string xvfbRun(const std::string& screen) {
+    const int first = 200 + static_cast<int>(getpid() % 2000) * 4;
+    return "xvfb-run -a -n " + std::to_string(first) + " -s '-screen 0 " + screen + "' ";
+}
+
 // True in the run the test started; otherwise runs the test again there
 // (under xvfb-run with `onDisplay`) and reports whether that run failed.
 inline bool inInnerRun(bool onDisplay) {
@@ -23,7 +34,7 @@ inline bool inInnerRun(bool onDisplay) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string command = std::string(kInner) + "=1 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
-    if (onDisplay) command += "xvfb-run -a -s '-screen 0 640x480x24' ";
+    if (onDisplay) command += xvfbRun("640x480x24");
     command += "'" + self + "' --gtest_filter=" + test->test_suite_name() + "." + test->name();
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run of its own failed: " << command;

@@ -33,18 +33,42 @@ void fill(SDL_Surface* s, SDL_Rect r, Uint8 red, Uint8 green, Uint8 blue) {
     SDL_FillRect(s, &r, SDL_MapRGB(s->format, red, green, blue));
 }
 
+// A 160 x 120 window on SDL's X11 driver, its pixels and its X ids; `surface`
+// stays null when it could not be opened (the failure is reported).
+struct X11Window {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_SysWMinfo info{};
+
+    explicit X11Window(const char* title) { open(title); }
+    ~X11Window() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+private:
+    void open(const char* title) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow(title, 0, 0, 160, 120, SDL_WINDOW_SHOWN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        // The ids are read once the window has its pixels: before, they may not be the ones shown.
+        SDL_Surface* pixels = SDL_GetWindowSurface(window);
+        ASSERT_NE(pixels, nullptr) << SDL_GetError();
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+        surface = pixels;
+    }
+};
+
 TEST(X11Present, ShowsExactlyTheRectanglesItIsGivenInARealWindow) {
     if (!innerrun::displayAvailable()) GTEST_SKIP() << "no xvfb-run on this machine";
     if (!inInnerRun(true)) return;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("x11 present", 0, 0, 160, 120, SDL_WINDOW_SHOWN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    X11Window shown("x11 present");
+    ASSERT_NE(shown.surface, nullptr);
+    SDL_Window* window = shown.window;
+    SDL_Surface* surface = shown.surface;
+    const SDL_SysWMinfo& info = shown.info;
     const std::vector<SDL_Rect> sent = {{10, 10, 40, 30}, {90, 60, 50, 40}, {140, 100, 40, 40}};  // the last is clipped
     // The server's own request size, then one that splits each rectangle into puts of a few rows.
     for (std::size_t cap : {std::size_t{0}, std::size_t{1024}}) {
@@ -82,8 +106,6 @@ TEST(X11Present, ShowsExactlyTheRectanglesItIsGivenInARealWindow) {
     SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 16, SDL_PIXELFORMAT_RGB565);
     EXPECT_FALSE(present.show(other, sent));
     SDL_FreeSurface(other);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // What another client of the display sees at a window's pixel.
@@ -98,22 +120,17 @@ Uint32 seenBy(Display* client, Window window, int x, int y) {
 TEST(X11Present, AFrameHandedOverShowsAfterItsDelayAndBeforeAnythingSentAfterIt) {
     if (!innerrun::displayAvailable()) GTEST_SKIP() << "no xvfb-run on this machine";
     if (!inInnerRun(true)) return;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("x11 present later", 0, 0, 160, 120, SDL_WINDOW_SHOWN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    X11Window game("x11 present later");
+    ASSERT_NE(game.surface, nullptr);
+    SDL_Surface* surface = game.surface;
+    const SDL_SysWMinfo& info = game.info;
     Display* watcher = XOpenDisplay(DisplayString(info.info.x11.display));
     ASSERT_NE(watcher, nullptr);
-    X11Present present(window);
+    X11Present present(game.window);
     ASSERT_TRUE(present.showsLater()) << "the display has the server-time counter";
 
     fill(surface, {0, 0, 160, 120}, 0, 0, 255);
-    SDL_UpdateWindowSurface(window);  // the whole window blue, SDL's way
+    SDL_UpdateWindowSurface(game.window);  // the whole window blue, SDL's way
     const Window shown = info.info.x11.window;
     const Uint32 blue = 0x0000FF, red = 0xFF0000, green = 0x00FF00;
     ASSERT_EQ(seenBy(watcher, shown, 20, 20), blue);
@@ -134,8 +151,6 @@ TEST(X11Present, AFrameHandedOverShowsAfterItsDelayAndBeforeAnythingSentAfterIt)
     EXPECT_EQ(seenBy(watcher, shown, 100, 70), green);
 
     XCloseDisplay(watcher);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(X11Present, DoesNotWorkForAWindowOfAnotherVideoDriver) {
