@@ -495,12 +495,7 @@ void SdlBackend::present() {
     const bool inRects = software_ && !keepFrame_ && !exposed_ && !damage.full && !damage.rects.empty();
     if (inRects) {
         SDL_RenderFlush(renderer_);
-        // Up to a quarter of the window travels in the request; more goes
-        // through SDL's shared memory (see X11Present.h).
-        long long area = 0;
-        for (const SDL_Rect& r : damage.rects) area += static_cast<long long>(r.w) * r.h;
-        const bool small = area * 4 <= static_cast<long long>(outputWidth_) * outputHeight_;
-        if (small && x11Present_ && x11Present_->show(SDL_GetWindowSurface(window_), damage.rects)) return;
+        if (changeFitsInRequests() && x11Present_->show(SDL_GetWindowSurface(window_), damage.rects)) return;
     }
     // SDL's ways wait for the display's answer, and the events that came
     // with it may sit in Xlib's buffers unseen by X11InputCheck.
@@ -515,12 +510,19 @@ bool SdlBackend::drawsAhead() const {
     return software_ && !keepFrame_ && holdRate_ && !vsync_ && x11Present_ && x11Present_->showsLater();
 }
 
-bool SdlBackend::presentAhead() {
+// Up to a quarter of the window travels in the requests; more goes through
+// SDL's shared memory (see X11Present.h).
+bool SdlBackend::changeFitsInRequests() const {
     const FrameDamage& damage = composer_.lastDamage();
-    if (!drawsAhead() || exposed_ || damage.full || damage.rects.empty()) return false;
+    if (!x11Present_ || exposed_ || damage.full || damage.rects.empty()) return false;
     long long area = 0;
     for (const SDL_Rect& r : damage.rects) area += static_cast<long long>(r.w) * r.h;
-    if (area * 4 > static_cast<long long>(outputWidth_) * outputHeight_) return false;
+    return area * 4 <= static_cast<long long>(outputWidth_) * outputHeight_;
+}
+
+bool SdlBackend::presentAhead() {
+    const FrameDamage& damage = composer_.lastDamage();
+    if (!drawsAhead() || !changeFitsInRequests()) return false;
     SDL_RenderFlush(renderer_);
     // A period after the frame before, which was sent moments ago: the
     // server's clock counts whole milliseconds, so 17 of them end 16 to 17

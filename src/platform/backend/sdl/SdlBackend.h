@@ -77,6 +77,9 @@ private:
     void copyFrameToWindow();
     // Shows what was drawn.
     void present();
+    // Whether the last frame's change goes to an X11 display in requests of
+    // our own (X11Present): a few small rectangles, the window not exposed.
+    bool changeFitsInRequests() const;
     // Hands what was drawn to the display to show a period later; false,
     // with nothing sent, when it must be shown SDL's way (a large change).
     bool presentAhead();
