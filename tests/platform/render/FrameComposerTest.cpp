@@ -239,19 +239,35 @@ std::array<Vec2, 4> turnedCorners(float cx, float cy, float w, float h, float an
     return corners;
 }
 
+// A target composed piecewise and one drawn whole to compare it with. With
+// `straightIntoPixels`, as the software window has it: textures it can
+// read, its surface to draw into.
+struct PiecewiseAndWhole {
+    SurfaceTarget piecewise, whole;
+    explicit PiecewiseAndWhole(bool straightIntoPixels = true) : direct(straightIntoPixels) {
+        if (!direct) return;
+        for (SurfaceTarget* t : {&piecewise, &whole}) {
+            setReadableTextures(t->renderer, true);
+            t->context->setDirectTarget(t->surface);
+        }
+    }
+    ~PiecewiseAndWhole() {
+        if (direct)
+            for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
+    }
+
+private:
+    bool direct;
+};
+
 // the same frame drawn whole, through SDL or, as a software window draws
 // slanted triangles and unscaled sprites, straight into the pixels.
 class ComposerPieces : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ComposerPieces, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole) {
     const bool straightIntoPixels = GetParam();
-    SurfaceTarget piecewise, whole;
-    if (straightIntoPixels)
-        for (SurfaceTarget* t : {&piecewise, &whole}) {
-            // As the software window has it: textures it can read, its surface to draw into.
-            setReadableTextures(t->renderer, true);
-            t->context->setDirectTarget(t->surface);
-        }
+    PiecewiseAndWhole targets(straightIntoPixels);
+    SurfaceTarget &piecewise = targets.piecewise, &whole = targets.whole;
     TexturePtr a = checker(*piecewise.context), b = checker(*whole.context);
     ASSERT_TRUE(a && b);
 
@@ -280,7 +296,6 @@ TEST_P(ComposerPieces, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingItWhole)
         whole.context->flush();
         EXPECT_EQ(piecewise.differingPixels(whole), 0) << "step " << step;
     }
-    for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ComposerPieces, ::testing::Values(false, true),
@@ -309,11 +324,8 @@ struct BackdropStep {
 };
 
 TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
-    SurfaceTarget piecewise, whole;
-    for (SurfaceTarget* t : {&piecewise, &whole}) {
-        setReadableTextures(t->renderer, true);
-        t->context->setDirectTarget(t->surface);
-    }
+    PiecewiseAndWhole targets;
+    SurfaceTarget &piecewise = targets.piecewise, &whole = targets.whole;
     TexturePtr a = checker(*piecewise.context), b = checker(*whole.context);
     ASSERT_TRUE(a && b);
     auto draw = [](RenderContext& context, const Texture* texture, const BackdropScene& s) {
@@ -358,7 +370,6 @@ TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
         whole.context->flush();
         EXPECT_EQ(piecewise.differingPixels(whole), 0) << step.what;
     }
-    for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
 }
 
 // Over kept pixels only what the last frame drew above them is copied back:
@@ -366,11 +377,8 @@ TEST(FrameComposer, KeepsThePixelsUnderTheFirstChangeOnlyWhileTheyStayTheSame) {
 // the rectangle its old and new places make; where the last frame drew
 // nothing above them (the picture was hidden), nothing is copied at all.
 TEST(FrameComposer, CopiesBackOnlyWhatTheLastFrameDrewOverTheKeptPixels) {
-    SurfaceTarget piecewise, whole;
-    for (SurfaceTarget* t : {&piecewise, &whole}) {
-        setReadableTextures(t->renderer, true);
-        t->context->setDirectTarget(t->surface);
-    }
+    PiecewiseAndWhole targets;
+    SurfaceTarget &piecewise = targets.piecewise, &whole = targets.whole;
     TexturePtr a = checker(*piecewise.context), b = checker(*whole.context);
     ASSERT_TRUE(a && b);
     struct Slide {
@@ -416,7 +424,6 @@ TEST(FrameComposer, CopiesBackOnlyWhatTheLastFrameDrewOverTheKeptPixels) {
         whole.context->flush();
         EXPECT_EQ(piecewise.differingPixels(whole), 0) << step.what;
     }
-    for (SurfaceTarget* t : {&piecewise, &whole}) setReadableTextures(t->renderer, false);
 }
 
 }  // namespace
